@@ -1,0 +1,16 @@
+// The windows are tested headless, on the offscreen platform, in one application.
+
+#include "windows/gothic_fonts.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    kestrova::InstallGothicFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

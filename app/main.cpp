@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrova: the game's entry. Everything else happens in the windows' event handlers.
 
 #include "foundation/fatal_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/asset_pictures.h"
 
 // Outside any namespace, as the resource's initialiser requires.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How light the game is on the machine, measured the way a player runs it, on the offscreen
 // platform: CPU and step pacing of a real-clock race with the waiting event pump against a
 // spinning one, a drop of a 12-megapixel JPEG against Qt's bare decode of the same file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the running model goes headless: single race steps, and whole races
 // through the paced loop on a clock that makes every pass a step.
 

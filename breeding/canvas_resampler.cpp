@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures are composited and averaged in integers so the same file gives the same
 // horse on every machine and with every Qt version.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics of a 32 x 32 canvas that choose a horse's parents and keys.
 

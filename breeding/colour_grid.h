@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 32 x 32 analysis canvas of a picture, as the colours that make a horse.
 

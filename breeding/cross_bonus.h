@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inbreeding bonus: certain foundation sires, when they are the first repeated
 // ancestor and stand on both sides of the pedigree, widen the ability draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/debug_sheet_hook.h"
 
 #include <utility>

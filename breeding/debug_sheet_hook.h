@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden data sheet is a window; breeding only knows the hook that rewrites it,
 // so it builds and runs without widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A horse that cannot be generated: the drop that asked for it fails, and the gate keeps its horse.
 

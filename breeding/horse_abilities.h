@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sex, coat and the six abilities of a horse, from its canvas statistics, its
 // parents' stud-book fields and its repeated ancestors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/horse_generation.h"
 
 #include "breeding/debug_sheet_hook.h"

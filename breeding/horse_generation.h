@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture's 32 x 32 colours and a name become the horse of a gate. No random
 // numbers: the same grid and stud book always give the same horse.

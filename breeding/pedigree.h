@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four-generation pedigree of the horse of menuGate, walked from the ancestor
 // register, and the list of its repeated ancestors (inbreeding).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/picture_canvas.h"
 
 #include "foundation/text_helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dropped picture file becomes a horse's name and its 32 x 32 analysis canvas.
 

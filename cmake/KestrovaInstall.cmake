@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game keeps the rule of the build tree: the stud book lies beside the programs that
 # read it, in a folder of their own. The commands on the PATH are relative symbolic links into that
 # folder; the programs find their folder through /proc/self/exe, which names the link's target.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the installed game: `cpack -G DEB` in a built tree. dpkg-shlibdeps (dpkg-dev)
 # works out the shared libraries; what the game loads only at run time is named here.
 set(CPACK_GENERATOR DEB)

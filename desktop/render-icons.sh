@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the hicolor PNG icons from the scalable one; run after editing the SVG and commit the PNGs.
 # Needs rsvg-convert (Debian package librsvg2-bin).
 set -euo pipefail

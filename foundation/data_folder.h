@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the stud-book files are found: the program's own folder, unless a test
 // or the maintainer's tool points elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/fatal_error.h"
 
 #include "foundation/program_end.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stud-book reader's only answer to a failure: a fixed message, then the end of the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared game state: every window and engine procedure reads and writes these
 // variables directly, on the one user-interface thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ending the program at once, from any handler. The game exits the process;
 // tests install a hook that only records the request.

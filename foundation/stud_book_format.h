@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stud-book file format: fixed-length records of scrambled UTF-16LE text,
 // each followed by a check byte. The reader and the packer share these rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/stud_book_reader.h"
 
 #include "foundation/data_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words for the sex and coat codes, the file-name-to-horse-name conversions
 // and the race pacing test.

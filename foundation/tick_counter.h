@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 32-bit millisecond tick counter that paces the race. It wraps after about 49.7 days.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up and the endOnUnload protocol by which closing a window ends the program,
 // except while the program closes a window itself.

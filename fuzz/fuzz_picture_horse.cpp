@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes dropped as a picture file become a horse against the real stud book,
 // or a refused drop. The first byte picks the file's extension, which decides the format
 // when the contents name none; the rest is the file.

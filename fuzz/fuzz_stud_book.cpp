@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary contents of one stud-book file: every record is read, and each read either
 // fills the buffers or takes the fatal path, which here throws instead of ending the process.
 // The first byte picks the file (UMA1, UMA2 or UMA3.dat) and, with its top bit, whether the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one pixel copy of the race drawing: an exact copy of a w x h rectangle, like the
 // plain-copy raster operation of the classic blit.

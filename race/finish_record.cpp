@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "race/finish_record.h"
 
 #include "race/race_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The finishing order and the margins, recorded as the runners cross the line, and the
 // end of the race.

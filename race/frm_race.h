@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmRace: the race window. It shows the race view, drawn off-screen, in the picture box
 // Picture2 and keeps the seven debugging readouts, which the player never sees.

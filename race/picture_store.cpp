@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "race/picture_store.h"
 
 #include "assets/asset_pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmPicture: the race's store of small pictures, never shown. Every drawing of the race
 // copies rectangles out of these.

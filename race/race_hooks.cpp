@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "race/race_hooks.h"
 
 #include "foundation/game_state.h"

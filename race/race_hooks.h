@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows layer supplies to the race engine: where the coat codes of the
 // starting picture come from, how pending window events are processed, and what

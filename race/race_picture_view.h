@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race view drawn on an off-screen picture by copying rectangles out of the picture
 // store. Whoever shows it on the screen listens for presents and readouts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the eight entered horses and the chosen course into the starting state of a race.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one random-number generator of the program. The engine and the conversion to
 // [0, 1) are fixed here, not left to the standard library's distributions, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race engine's own state: the per-runner tables, indexed by gate like UmaEntry,
 // and the race-wide counters. Program lifetime; the tables keep their values between

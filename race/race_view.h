@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing requests that preparation and the race steps make. The model never
 // reads anything back, so a view that ignores every request runs the same race.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything twice, warnings as errors and with address and undefined-behaviour
 # sanitizers, and runs every test in both builds, headless; then builds the fuzz targets
 # with clang and runs each for a minute, starting from the committed corpus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid file of "kestrova-tool horse --grid": 32 lines of 32 hexadecimal colours
 // 0xBBGGRR, line y holding the values for x = 0..31.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/horse_json.h"
 
 #include "foundation/text_helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One generated horse as the JSON object "kestrova-tool horse" prints, one line a horse.
 

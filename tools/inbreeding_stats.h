@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How often the stud book's sire-and-dam pairings are inbred, measured through the
 // pedigree build the game itself runs.

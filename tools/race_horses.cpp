@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/race_horses.h"
 
 #include "breeding/generation_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/race_json.h"
 
 #include "race/margin_words.h"

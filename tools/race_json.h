@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A race as "kestrova-tool race" prints it: the prepared runners, the result, and with
 // --trace the state after every step.

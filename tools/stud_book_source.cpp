@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/stud_book_source.h"
 
 #include "foundation/stud_book_format.h"

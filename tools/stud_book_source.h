@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stud book as its maintainer keeps it: three TSV tables, packed into the three
 // scrambled files that the game reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failure of the maintainer's tool: printed on standard error, exit status 2.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrova-tool: the maintainer's command line for the stud book, horses and races.
 
 #include "foundation/fatal_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tsv_table.h"
 
 #include "tools/tool_error.h"

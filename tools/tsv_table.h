@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tab-separated UTF-8 table with a header line, as the stud-book sources are kept.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pedigree window: one horse's name, sex and coat, and its thirty ancestors over four
 // generations, repeated ancestors in blue (one side) or red (both sides).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: eight gates that take dropped picture files, the course choice and
 // the start button. It also keeps each gate's name text, picture and analysis canvas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result window: the course, the eight horses in finishing order with their pictures,
 // and the margin of each horse behind the one placed just ahead of it.

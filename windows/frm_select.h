@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The debugging window, never shown: a sheet with one column per gate that holds every
 // entered horse's values as text. Race preparation takes the coat codes from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/gothic_fonts.h"
 
 #include "windows/window_look.h"

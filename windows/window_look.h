@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geometry and looks shared by the game's windows: layouts are kept in twips,
 // 15 to the pixel, so they read like the window designs they come from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broken art source must stop the renderer instead of writing a wrong picture.
 
 #include "tools/art/art_error.h"

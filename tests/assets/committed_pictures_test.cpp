@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes and colours the race drawing relies on, checked on the pictures the game carries.
 
 #include "assets/asset_pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library alone must make the pictures reachable: a program that links it and asks for a
 // path gets a picture, without registering anything itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed pictures must be what the art sources render to; otherwise someone edited a
 // source without rendering, or a picture by hand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sprite is copied onto the track as an opaque box, so its background must be exactly the
 // track colour and the horse must never be.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small stud books for breeding tests: a full set of stallions and mares with chosen
 // records, and an ancestor register that lays out a chosen pedigree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture formats such as JPEG and GIF are plugins, which Qt finds through its application object.
 
 #include <QCoreApplication>

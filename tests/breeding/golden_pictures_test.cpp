@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small committed pictures of several formats, with the horses they make from the game's own
 // stud book. A change here changes the horse a player gets from the same file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/cross_bonus.h"
 #include "breeding/generation_error.h"
 #include "breeding/horse_abilities.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/breeding/breeding_fixture.h"
 #include "tools/grid_file.h"
 #include "tools/horse_json.h"

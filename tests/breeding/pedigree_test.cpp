@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/generation_error.h"
 #include "breeding/pedigree.h"
 #include "tests/breeding/breeding_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/generation_error.h"
 #include "breeding/picture_canvas.h"
 

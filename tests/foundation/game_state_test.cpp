@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
 #include "foundation/tick_counter.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a scratch root and checks that the installed game and tool find
 # their stud book in their own folder and that the desktop files and icons are in place.
 set -euo pipefail

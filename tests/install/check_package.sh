@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a built tree and checks its files and dependencies;
 # skipped (77) without dpkg-dev.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The metainfo shows the screenshots of the repository's docs folder; the desktop entry and the
 # metainfo pass their validators, skipped (77) when the validators are not installed.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clean game and race for every test, a clock that the test drives, and a view that
 // writes down what it was asked to draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "race/race_hooks.h"
 #include "race/race_preparation.h"
 #include "race/race_random.h"

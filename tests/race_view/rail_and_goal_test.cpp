@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rail row as it scrolls, and the goal post fed in at the end of the race.
 
 #include "tests/race_view/view_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runners' sprites: which cell each move shows, and what reaches the view near its edges.
 
 #include "tests/race_view/view_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/race_view/view_fixture.h"
 
 #include "race/race_hooks.h"

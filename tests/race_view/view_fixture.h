@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clean race drawn on the picture view, and pixel comparisons that name the first
 // pixel that differs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race window is tested headless, in one application.
 
 #include <QApplication>

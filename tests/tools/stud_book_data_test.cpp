@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed stud book: its packed files match its source, every record reads,
 // and its bloodlines meet the inbreeding targets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything a player can drop on a gate, through the real drop handler: each case ends in a
 // horse or in the drop error, and a refused drop leaves the gate exactly as it was.
 

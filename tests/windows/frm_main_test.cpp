@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
 #include "race/race_state.h"

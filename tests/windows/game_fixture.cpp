@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/windows/game_fixture.h"
 
 #include "foundation/data_folder.h"

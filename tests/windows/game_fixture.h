@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game in a test: the real stud book, a fake clock that the event pump advances,
 // recorded program ends, and message boxes answered as soon as they open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand races in one process, with real windows and a drop before each: the memory
 // the process holds stops growing after the first races, and no window is left behind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows are tested headless, on the offscreen platform, in one application.
 
 #include "windows/gothic_fonts.h"

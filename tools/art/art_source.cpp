@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/art/art_source.h"
 
 #include "tools/art/art_error.h"

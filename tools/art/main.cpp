@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the game's pictures from the art sources:
 //   kestrova-art <source folder> <picture folder> <font file> [<preview folder>]
 

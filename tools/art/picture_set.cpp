@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/art/picture_set.h"
 
 #include "tools/art/race_pictures.h"

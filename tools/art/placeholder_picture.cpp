@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/art/placeholder_picture.h"
 
 #include "tools/art/art_error.h"

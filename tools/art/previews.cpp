@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/art/previews.h"
 
 #include "tools/art/art_error.h"

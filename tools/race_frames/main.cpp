@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a seeded race headless and writes two of its frames as PNG files:
 //   kestrova-race-frames <folder> [--seed N] [--dirt] [--scale N]
 // race-midway.png and race-finish.png, enlarged pixel for pixel (twice by default).

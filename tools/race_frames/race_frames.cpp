@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/race_frames/race_frames.h"
 
 #include "foundation/game_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole race run on the picture view with a fixed seed and a clock that only the race
 // moves, and the frames of it worth showing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestrova-screenshots OUTDIR: plays a game with eight drawn pictures and saves the
 // windows as a player sees them, for the README. Run it under Xvfb for the real fonts.
 

@@ -4,7 +4,7 @@
 // spinning one, a drop of a 12-megapixel JPEG against Qt's bare decode of the same file,
 // start-up of a fresh process to the main window's first paint, and memory after a race.
 
-#include "breeding/picture_canvas.h"
+#include "picture/picture_decoder.h"
 #include "foundation/fatal_error.h"
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"

@@ -2,7 +2,7 @@
 #pragma once
 // The statistics of a 32 x 32 canvas that choose a horse's parents and keys.
 
-#include "breeding/colour_grid.h"
+#include "foundation/colour_grid.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // The grid file of "kestrova-tool horse --grid": 32 lines of 32 hexadecimal colours
 // 0xBBGGRR, line y holding the values for x = 0..31.
 
-#include "breeding/colour_grid.h"
+#include "foundation/colour_grid.h"
 
 #include <QString>
 #include <QStringList>

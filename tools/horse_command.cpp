@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/generation_error.h"
 #include "breeding/horse_generation.h"
-#include "breeding/picture_canvas.h"
+#include "picture/picture_source.h"
 #include "tools/grid_file.h"
 #include "tools/horse_json.h"
+#include "tools/picture_canvas_file.h"
 #include "tools/tool_command.h"
 #include "tools/tool_error.h"
 
@@ -32,10 +33,16 @@ const char* const kUsage =
     "    element s-1; crossNo crossKind crossBlood, crossCount elements, and crossCount; grid,\n"
     "    the canvas as the 32 lines of its grid file.\n";
 
+// Throws ToolError naming the source when no horse can be made of it.
 void PrintHorse(const QString& source, const ColourGrid& grid, const QString& name)
 {
     UmaEntry horse;
-    const HorseWorkings workings = DeriveHorse(grid, name, horse);
+    HorseWorkings workings;
+    try {
+        workings = DeriveHorse(grid, name, horse);
+    } catch (const GenerationError& error) {
+        throw ToolError{QStringLiteral("%1: %2").arg(source, QString::fromStdString(error.what()))};
+    }
     QJsonObject json = HorseJson(horse, workings, game.pedigree, grid);
     json[QStringLiteral("source")] = source;
     std::printf("%s\n", HorseJsonLine(json).constData());
@@ -45,12 +52,8 @@ int FromGrid(QStringList arguments, const QString& gridPath)
 {
     QString name = TakeOption(arguments, QStringLiteral("--name"));
     if (!arguments.isEmpty()) throw ToolError{QStringLiteral("horse --grid takes one file; unexpected \"%1\"").arg(arguments[0])};
-    if (name.isEmpty()) name = HorseNameFromFile(gridPath);
-    try {
-        PrintHorse(gridPath, ReadGridFile(gridPath), name);
-    } catch (const GenerationError& error) {
-        throw ToolError{QStringLiteral("%1: %2").arg(gridPath, QString::fromStdString(error.what()))};
-    }
+    if (name.isEmpty()) name = HorseNameFromFile(FileSource(gridPath).path);
+    PrintHorse(gridPath, ReadGridFile(gridPath), name);
     return 0;
 }
 
@@ -60,10 +63,11 @@ int FromPictures(const QStringList& pictures)
     int status = 0;
     for (const QString& path : pictures) {
         try {
-            PrintHorse(path, CanvasFromFile(path), HorseNameFromFile(path));
-        } catch (const GenerationError& error) {
+            const PictureCanvas picture = ReadPictureCanvas(path);
+            PrintHorse(path, picture.canvas, picture.horseName);
+        } catch (const ToolError& error) {
             std::fflush(stdout);
-            std::fprintf(stderr, "kestrova-tool: horse: %s\n", error.what());
+            std::fprintf(stderr, "kestrova-tool: horse: %s\n", qUtf8Printable(error.message));
             status = kToolErrorStatus;
         }
     }

@@ -3,8 +3,8 @@
 
 #include "breeding/generation_error.h"
 #include "breeding/horse_generation.h"
-#include "breeding/picture_canvas.h"
 #include "foundation/game_state.h"
+#include "tools/picture_canvas_file.h"
 #include "tools/tool_error.h"
 
 #include <QFile>
@@ -77,8 +77,9 @@ void EnterHorsesFromPictures(const QStringList& pictures)
 {
     for (int16_t gate = 0; gate < kGateCount; ++gate) {
         const QString& path = pictures[gate];
+        const PictureCanvas picture = ReadPictureCanvas(path);
         try {
-            GenerateHorse(gate, CanvasFromFile(path), HorseNameFromFile(path));
+            GenerateHorse(gate, picture.canvas, picture.horseName);
         } catch (const GenerationError& error) {
             throw ToolError{QStringLiteral("%1: %2").arg(path, QString::fromStdString(error.what()))};
         }

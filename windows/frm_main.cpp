@@ -5,13 +5,14 @@
 #include "breeding/debug_sheet_hook.h"
 #include "breeding/generation_error.h"
 #include "breeding/horse_generation.h"
-#include "breeding/picture_canvas.h"
 #include "foundation/game_state.h"
 #include "foundation/window_protocol.h"
 #include "race/frm_race.h"
 #include "race/margin_words.h"
 #include "race/race_hooks.h"
 #include "race/race_loop.h"
+#include "picture/picture_error.h"
+#include "picture/picture_loader.h"
 #include "race/race_preparation.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_result.h"
@@ -22,10 +23,12 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QtMath>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -49,26 +52,28 @@ const std::array<Course, 4> kCourses = {{
     {u"ﾀﾞｰﾄ2000m", {16, 96, 105, 20}, 20, 1},
 }};
 
-QStringList DroppedFiles(const QMimeData* data)
+constexpr QSize kGateSize(131, 129);
+
+QList<PictureSource> DroppedFiles(const QMimeData* data)
 {
-    QStringList paths;
-    if (data == nullptr || !data->hasUrls()) return paths;
+    QList<PictureSource> files;
+    if (data == nullptr || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
-    return paths;
+        if (url.isLocalFile()) files.append(FileSource(url));
+    return files;
 }
 
 // A picture and its name, decoded once, committed to the gate only with its horse.
 struct DroppedPicture {
-    QImage picture;
+    LoadedPicture picture;
     QString name;
 };
 
-DroppedPicture LastOf(const QStringList& paths)
+DroppedPicture LastOf(const QList<PictureSource>& files, QSize displayBox)
 {
     DroppedPicture dropped;
-    if (paths.isEmpty()) throw GenerationError("nothing was dropped");
-    for (const QString& path : paths) dropped = {LoadPicture(path), HorseNameFromFile(path)};
+    if (files.isEmpty()) throw PictureError("nothing was dropped");
+    for (const PictureSource& file : files) dropped = {GamePictureLoader().Load(file, displayBox), HorseNameFromFile(file.path)};
     return dropped;
 }
 
@@ -97,11 +102,11 @@ void GatePicture::dragMoveEvent(QDragMoveEvent* event)
 
 void GatePicture::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = DroppedFiles(event->mimeData());
-    if (paths.isEmpty()) return event->ignore();
+    const QList<PictureSource> files = DroppedFiles(event->mimeData());
+    if (files.isEmpty()) return event->ignore();
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    emit filesDropped(gate_, paths);
+    emit filesDropped(gate_, files);
 }
 
 void GatePicture::mousePressEvent(QMouseEvent* event)
@@ -124,6 +129,7 @@ FrmMain::FrmMain()
     connect(command1_, &QPushButton::clicked, this, &FrmMain::StartRace);
     SetDebugSheetRefresher([this] { DebugSheet().Refresh(); });
     SetCoatSource([this](int gate) { return DebugSheet().CoatCode(gate); });
+    GamePictureLoader();  // the first loader starts now, ahead of the first drop
     MarkWindowLoaded();
 }
 
@@ -138,9 +144,9 @@ void FrmMain::BuildGates()
     const QPixmap placeholder(gatePlaceholderPath());
     for (int gate = 0; gate < kGateCount; ++gate) {
         auto* box = new GatePicture(gate, this);
-        box->setGeometry(kGateLefts[gate % 4], kGateTops[gate / 4], 131, 129);
+        box->setGeometry(QRect(QPoint(kGateLefts[gate % 4], kGateTops[gate / 4]), kGateSize));
         box->setPixmap(placeholder);
-        connect(box, &GatePicture::filesDropped, this, &FrmMain::DropFiles);
+        connect(box, &GatePicture::filesDropped, this, &FrmMain::DropPictures);
         connect(box, &GatePicture::pressed, this, &FrmMain::OnGatePressed);
         image1_[static_cast<std::size_t>(gate)] = box;
         // The name texts are kept, never shown.
@@ -177,21 +183,36 @@ FrmSelect& FrmMain::DebugSheet()
 
 void FrmMain::DropFiles(int gate, const QStringList& paths)
 {
+    QList<PictureSource> files;
+    for (const QString& path : paths) files.append(FileSource(path));
+    DropPictures(gate, files);
+}
+
+void FrmMain::DropPictures(int gate, const QList<PictureSource>& files)
+{
     const auto g = static_cast<std::size_t>(gate);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const DroppedPicture dropped = LastOf(paths);
-        const ColourGrid canvas = CanvasFromImage(dropped.picture);
-        GenerateHorse(static_cast<int16_t>(gate), canvas, dropped.name);
-        image1_[g]->setPixmap(QPixmap::fromImage(dropped.picture));
+        const DroppedPicture dropped = LastOf(files, DisplayBox());
+        GenerateHorse(static_cast<int16_t>(gate), dropped.picture.canvas, dropped.name);
+        image1_[g]->setPixmap(QPixmap::fromImage(dropped.picture.display));
         lblUmaName_[g]->setText(dropped.name);
-        picture1_[g] = dropped.picture;
-        picture2_[g] = canvas;
+        gatePictures_[g] = dropped.picture.display;
+        picture2_[g] = dropped.picture.canvas;
         game.gateLoaded[g] = kTrue;
         QApplication::restoreOverrideCursor();
+    } catch (const PictureError&) {
+        ShowDropError();
     } catch (const GenerationError&) {
         ShowDropError();
     }
+}
+
+// The gates are the largest boxes that show a horse's picture.
+QSize FrmMain::DisplayBox() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {qCeil(kGateSize.width() * ratio), qCeil(kGateSize.height() * ratio)};
 }
 
 void FrmMain::ShowDropError()
@@ -257,7 +278,7 @@ GateShowing FrmMain::Showing() const
 {
     GateShowing showing;
     for (std::size_t g = 0; g < 8; ++g) {
-        showing.pictures[g] = picture1_[g];
+        showing.pictures[g] = gatePictures_[g];
         showing.names[g] = lblUmaName_[g]->text();
     }
     return showing;

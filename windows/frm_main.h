@@ -3,7 +3,8 @@
 // The main window: eight gates that take dropped picture files, the course choice and
 // the start button. It also keeps each gate's name text, picture and analysis canvas.
 
-#include "breeding/colour_grid.h"
+#include "foundation/colour_grid.h"
+#include "picture/picture_source.h"
 
 #include <QImage>
 #include <QLabel>
@@ -30,7 +31,7 @@ public:
     GatePicture(int gate, QWidget* parent);
 
 signals:
-    void filesDropped(int gate, const QStringList& paths);
+    void filesDropped(int gate, const QList<kestrova::PictureSource>& files);
     void pressed(int gate, Qt::MouseButton button, QPoint globalPosition);
 
 protected:
@@ -50,6 +51,7 @@ public:
     ~FrmMain() override;
 
     // The drop sequence on gate g, also reached from tests without a drag.
+    void DropPictures(int gate, const QList<PictureSource>& files);
     void DropFiles(int gate, const QStringList& paths);
     // The start button.
     void StartRace();
@@ -75,10 +77,11 @@ private:
     void StoreRaceConditions();
     void FinishRace(FrmRace& race);
     GateShowing Showing() const;
+    QSize DisplayBox() const;
 
     std::array<GatePicture*, 8> image1_{};
     std::array<QLabel*, 8> lblUmaName_{};
-    std::array<QImage, 8> picture1_{};
+    std::array<QImage, 8> gatePictures_{};  // as the windows show them
     std::array<ColourGrid, 8> picture2_{};
     std::array<QRadioButton*, 4> option1_{};
     QPushButton* command1_ = nullptr;

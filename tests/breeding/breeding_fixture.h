@@ -3,7 +3,7 @@
 // Small stud books for breeding tests: a full set of stallions and mares with chosen
 // records, and an ancestor register that lays out a chosen pedigree.
 
-#include "breeding/colour_grid.h"
+#include "foundation/colour_grid.h"
 #include "tests/support/stud_book_fixture.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Qt's decoders fill in whatever a cut-off JPEG, GIF or BMP lacks and report success;
+// Qt's decoders fill in whatever a cut-off JPEG, GIF, BMP or XBM lacks and report success;
 // these checks find the cut from the file's own structure.
 
 #include <QByteArray>

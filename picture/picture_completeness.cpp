@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "breeding/picture_completeness.h"
+#include "picture/picture_completeness.h"
+
+#include <QList>
 
 #include <cstdint>
 #include <cstring>
@@ -101,14 +103,11 @@ bool GifFirstImageIsComplete(const Bytes& b)
     return false;
 }
 
-// Uncompressed pixel rows must all lie in the file; compressed and old-style bitmaps are left to the decoder.
-bool BmpPixelsAreComplete(const Bytes& b)
+constexpr uint32_t kBmpUncompressed = 0, kBmpRle8 = 1, kBmpRle4 = 2, kBmpBitFields = 3, kBmpAlphaBitFields = 6;
+
+// Uncompressed pixel rows must all lie in the file.
+bool BmpRowsAreComplete(const Bytes& b)
 {
-    constexpr int64_t kInfoHeaderEnd = 54;
-    constexpr uint32_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
-    if (!b.Has(0, kInfoHeaderEnd) || b.LittleEndian32(14) < 40) return true;
-    const uint32_t compression = b.LittleEndian32(30);
-    if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields) return true;
     const int64_t width = static_cast<int32_t>(b.LittleEndian32(18));
     const int64_t height = std::llabs(static_cast<int32_t>(b.LittleEndian32(22)));
     const int64_t bitsPerPixel = b.LittleEndian16(28);
@@ -119,6 +118,70 @@ bool BmpPixelsAreComplete(const Bytes& b)
     return pixelBytes >= 0 && (rowBytes == 0 || height <= pixelBytes / rowBytes);
 }
 
+// Bytes of an absolute run of `pixels` pixels, padded to a whole word.
+int64_t BmpAbsoluteRunBytes(int64_t pixels, bool fourBit)
+{
+    const int64_t bytes = fourBit ? (pixels + 1) / 2 : pixels;
+    return (bytes + 1) / 2 * 2;
+}
+
+// A run-length coded bitmap is complete when its codes reach the end-of-bitmap code, or end
+// every row, inside the file.
+bool BmpRunsAreComplete(const Bytes& b, bool fourBit)
+{
+    const int64_t height = std::llabs(static_cast<int32_t>(b.LittleEndian32(22)));
+    int64_t rowsEnded = 0;
+    for (int64_t at = b.LittleEndian32(10); b.Has(at, 2);) {
+        const unsigned count = b.At(at), code = b.At(at + 1);
+        at += 2;
+        if (count > 0) continue;
+        if (code == 1) return true;
+        if (code == 0 && ++rowsEnded >= height) return true;
+        if (code == 2) at += 2;
+        if (code >= 3) at += BmpAbsoluteRunBytes(code, fourBit);
+    }
+    return false;
+}
+
+bool BmpPixelsAreComplete(const Bytes& b)
+{
+    constexpr int64_t kInfoHeaderEnd = 54;
+    if (!b.Has(0, kInfoHeaderEnd) || b.LittleEndian32(14) < 40) return true;  // old-style bitmaps are left to the decoder
+    switch (b.LittleEndian32(30)) {
+    case kBmpUncompressed:
+    case kBmpBitFields:
+    case kBmpAlphaBitFields:
+        return BmpRowsAreComplete(b);
+    case kBmpRle8:
+        return BmpRunsAreComplete(b, false);
+    case kBmpRle4:
+        return BmpRunsAreComplete(b, true);
+    default:
+        return true;
+    }
+}
+
+// "#define <name>_width <n>": the number, or -1.
+int64_t XbmDefine(const QByteArray& text, const char* suffix)
+{
+    const qsizetype at = text.indexOf(suffix);
+    if (at < 0) return -1;
+    bool ok = false;
+    const int64_t value = text.mid(at + qstrlen(suffix), 24).split('\n').value(0).trimmed().toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+// Every row's bytes must be written out: one hexadecimal number a byte.
+bool XbmIsComplete(const QByteArray& text)
+{
+    const int64_t width = XbmDefine(text, "_width"), height = XbmDefine(text, "_height");
+    const qsizetype open = text.indexOf('{');
+    if (width <= 0 || height <= 0 || open < 0) return true;  // the decoder refuses a broken header itself
+    int64_t written = 0;
+    for (qsizetype i = open; i + 1 < text.size(); ++i) written += text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X');
+    return written / ((width + 7) / 8) >= height;
+}
+
 }  // namespace
 
 bool IsTruncated(const QByteArray& bytes, const QByteArray& format)
@@ -127,6 +190,7 @@ bool IsTruncated(const QByteArray& bytes, const QByteArray& format)
     if (format == "jpeg") return !JpegIsComplete(b);
     if (format == "gif") return !GifFirstImageIsComplete(b);
     if (format == "bmp") return !BmpPixelsAreComplete(b);
+    if (format == "xbm") return !XbmIsComplete(bytes);
     return false;
 }
 

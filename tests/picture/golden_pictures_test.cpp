@@ -3,9 +3,10 @@
 // stud book. A change here changes the horse a player gets from the same file.
 
 #include "breeding/horse_generation.h"
-#include "breeding/picture_canvas.h"
 #include "foundation/data_folder.h"
 #include "foundation/game_state.h"
+#include "picture/picture_loader.h"
+#include "tests/picture/picture_fixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,10 +14,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kestrova {
+namespace kestrova::testing {
 namespace {
-
-QString Picture(const char* name) { return QDir(QStringLiteral(KESTROVA_TEST_PICTURES_DIR)).filePath(QString::fromUtf8(name)); }
 
 QByteArray Digest(const ColourGrid& grid)
 {
@@ -52,10 +51,11 @@ protected:
 TEST_P(GoldenPicture, MakesItsHorse)
 {
     const Golden& g = GetParam();
-    const QString path = Picture(g.file);
-    const ColourGrid canvas = CanvasFromFile(path);
+    const PictureSource file = FileSource(CommittedPicture(g.file));
+    PictureLoader loader;
+    const ColourGrid canvas = loader.Load(file, {}).canvas;
     EXPECT_EQ(Digest(canvas).toStdString(), g.canvasMd5);
-    GenerateHorse(0, canvas, HorseNameFromFile(path));
+    GenerateHorse(0, canvas, HorseNameFromFile(file.path));
     const UmaEntry& h = game.umaEntry[0];
     EXPECT_EQ(h.name, QString::fromUtf8(g.name));
     EXPECT_EQ(h.fNo, g.fNo);
@@ -63,7 +63,7 @@ TEST_P(GoldenPicture, MakesItsHorse)
     EXPECT_EQ((std::array<int16_t, 8>{h.sex, h.coat, h.qua, h.spe, h.sta, h.spi, h.teki, h.dart}),
               (std::array<int16_t, 8>{g.sex, g.coat, g.qua, g.spe, g.sta, g.spi, g.teki, g.dart}));
 
-    GenerateHorse(0, CanvasFromFile(path), HorseNameFromFile(path));
+    GenerateHorse(0, loader.Load(file, {}).canvas, HorseNameFromFile(file.path));
     EXPECT_EQ(game.umaEntry[0], h) << "the same picture twice";
 }
 
@@ -77,4 +77,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return QFileInfo(QString::fromUtf8(info.param.file)).suffix().toStdString(); });
 
 }  // namespace
-}  // namespace kestrova
+}  // namespace kestrova::testing

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kestrova-picture: decodes one picture for the game, inside walls the kernel keeps. The game
+// starts it with a socket as descriptor 3, asks for one picture, reads the answer and stops it.
+
+#include "picture/display_picture.h"
+#include "picture/loader_protocol.h"
+#include "picture/loader_sandbox.h"
+#include "picture/picture_canvas.h"
+#include "picture/picture_decoder.h"
+#include "picture/picture_error.h"
+#include "picture/picture_file.h"
+#include "picture/sanitizer_build.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+
+#include <csignal>
+#include <cstdio>
+#include <new>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifdef KESTROVA_ADDRESS_SANITIZER
+// The sanitizer's shadow memory rules out an address space limit; this bounds the loader instead.
+extern "C" const char* __asan_default_options() { return "hard_rss_limit_mb=1024:allocator_may_return_null=1"; }
+#endif
+
+namespace kestrova {
+namespace {
+
+constexpr int kSocketFd = 3;
+
+bool IsSocket(int fd)
+{
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+// Every decoder plugin is loaded now, while its file can still be opened: each is asked
+// whether it reads a few zero bytes.
+void LoadDecoders()
+{
+    QByteArray probe(64, '\0');
+    QBuffer buffer(&probe);
+    buffer.open(QIODevice::ReadOnly);
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        QImageReader(&buffer, format).canRead();
+        buffer.seek(0);
+    }
+}
+
+LoaderAnswer Answer(const LoaderRequest& request)
+{
+    const QByteArray bytes = request.fileFd >= 0 ? ReadPictureFile(request.fileFd) : request.bytes;
+    const QImage picture = DecodePicture(bytes, request.suffix);
+    return {false, {}, CanvasFromImage(picture), DisplayPicture(picture, request.displayBox)};
+}
+
+LoaderAnswer Refusal(const char* why) { return {true, QString::fromUtf8(why), {}, {}}; }
+
+LoaderAnswer Serve()
+{
+    try {
+        return Answer(ReceiveRequest(kSocketFd));
+    } catch (const PictureError& error) {
+        return Refusal(error.what());
+    } catch (const std::bad_alloc&) {
+        return Refusal("picture too large");
+    }
+}
+
+}  // namespace
+}  // namespace kestrova
+
+int main(int argc, char** argv)
+{
+    using namespace kestrova;
+    if (!IsSocket(kSocketFd)) {
+        std::fprintf(stderr, "kestrova-picture: the game's picture loader; the game starts it\n");
+        return 2;
+    }
+    CloseInheritedFiles(kSocketFd);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // Decoders complain about broken files on the message log; the answer says it all.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    LoadDecoders();
+    RaiseSandbox();
+    const LoaderAnswer answer = Serve();
+    try {
+        SendAnswer(kSocketFd, answer);
+    } catch (const PictureError&) {
+    }
+    // The game stops this process as soon as it has the answer; nothing is left to tidy.
+    ::_exit(0);
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One picture loader process, reached through a socket of its own. It serves one picture and
+// is then stopped; a loader that misbehaves is stopped the same way, at once.
+
+#include "picture/unique_fd.h"
+
+#include <QByteArray>
+
+#include <sys/types.h>
+
+namespace kestrova {
+
+class LoaderProcess {
+public:
+    LoaderProcess() = default;
+    // Starts `program` with the socket as its descriptor 3 and nothing else open but the null
+    // device and the standard error. Throws PictureError when it cannot be started.
+    static LoaderProcess Start(const QByteArray& program);
+
+    LoaderProcess(LoaderProcess&& other) noexcept;
+    LoaderProcess& operator=(LoaderProcess&& other) noexcept;
+    ~LoaderProcess() { Stop(); }
+
+    bool IsRunning() const { return pid_ > 0; }
+    // True, and the process reaped, when it has ended on its own.
+    bool HasEnded();
+    int Socket() const { return socket_.Get(); }
+    pid_t Pid() const { return pid_; }
+    // Kills the process, whatever it is doing, and waits for it to end.
+    void Stop();
+
+private:
+    pid_t pid_ = -1;
+    UniqueFd socket_;
+};
+
+}  // namespace kestrova

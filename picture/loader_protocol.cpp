@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/loader_protocol.h"
+
+#include "picture/picture_error.h"
+#include "picture/picture_limits.h"
+#include "picture/socket_io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+
+namespace kestrova {
+namespace {
+
+constexpr uint32_t kRequestMagic = 0x4B505251;  // "KPRQ"
+constexpr uint32_t kAnswerMagic = 0x4B50414E;   // "KPAN"
+constexpr uint32_t kMaxSuffixBytes = 16;
+constexpr uint32_t kMaxReasonBytes = 1024;
+
+struct RequestHead {
+    uint32_t magic = kRequestMagic;
+    uint32_t hasFile = 0;
+    uint32_t boxWidth = 0;
+    uint32_t boxHeight = 0;
+    uint32_t suffixBytes = 0;
+    uint32_t unused = 0;
+    uint64_t dataBytes = 0;
+};
+
+struct AnswerHead {
+    uint32_t magic = kAnswerMagic;
+    uint32_t refused = 0;
+    uint32_t reasonBytes = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t format = 0;
+};
+
+[[noreturn]] void Garbled() { throw PictureError("the picture loader answered nonsense"); }
+
+// The head, and with its first byte the descriptor of the file, if one was sent.
+void SendHead(int socket, const RequestHead& head, int fd)
+{
+    iovec part{const_cast<RequestHead*>(&head), sizeof head};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* rights = CMSG_FIRSTHDR(&message);
+        rights->cmsg_level = SOL_SOCKET;
+        rights->cmsg_type = SCM_RIGHTS;
+        rights->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(rights), &fd, sizeof fd);
+    }
+    ssize_t sent;
+    do sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    if (sent <= 0) throw PictureError("the picture loader stopped");
+    const auto rest = sizeof head - static_cast<std::size_t>(sent);
+    WriteExactly(socket, reinterpret_cast<const char*>(&head) + sent, rest);
+}
+
+RequestHead ReceiveHead(int socket, int& fd)
+{
+    RequestHead head;
+    iovec part{&head, sizeof head};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t got;
+    do got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+    while (got < 0 && errno == EINTR);
+    if (got <= 0) throw PictureError("no request");
+    fd = -1;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c))
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
+    ReadExactly(socket, reinterpret_cast<char*>(&head) + got, sizeof head - static_cast<std::size_t>(got));
+    return head;
+}
+
+QByteArray ReadBytes(int socket, std::size_t size, Deadline deadline = kNoDeadline)
+{
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    ReadExactly(socket, bytes.data(), size, deadline);
+    return bytes;
+}
+
+bool IsDisplayFormat(uint32_t format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+void SendRequest(int socket, const LoaderRequest& request, Deadline deadline)
+{
+    const QByteArray suffix = request.suffix.toUtf8().left(kMaxSuffixBytes);
+    RequestHead head;
+    head.hasFile = request.fileFd >= 0 ? 1 : 0;
+    head.boxWidth = static_cast<uint32_t>(request.displayBox.width());
+    head.boxHeight = static_cast<uint32_t>(request.displayBox.height());
+    head.suffixBytes = static_cast<uint32_t>(suffix.size());
+    head.dataBytes = static_cast<uint64_t>(request.bytes.size());
+    SendHead(socket, head, request.fileFd);
+    WriteExactly(socket, suffix.constData(), static_cast<std::size_t>(suffix.size()), deadline);
+    WriteExactly(socket, request.bytes.constData(), static_cast<std::size_t>(request.bytes.size()), deadline);
+}
+
+LoaderRequest ReceiveRequest(int socket)
+{
+    int fd = -1;
+    const RequestHead head = ReceiveHead(socket, fd);
+    if (head.magic != kRequestMagic || head.suffixBytes > kMaxSuffixBytes || head.boxWidth > kMaxDisplaySide ||
+        head.boxHeight > kMaxDisplaySide || head.dataBytes > static_cast<uint64_t>(kMaxPictureFileBytes) ||
+        (head.hasFile != 0) != (fd >= 0))
+        throw PictureError("a garbled request");
+    LoaderRequest request;
+    request.fileFd = fd;
+    request.displayBox = QSize(static_cast<int>(head.boxWidth), static_cast<int>(head.boxHeight));
+    request.suffix = QString::fromUtf8(ReadBytes(socket, head.suffixBytes));
+    request.bytes = ReadBytes(socket, head.dataBytes);
+    return request;
+}
+
+void SendAnswer(int socket, const LoaderAnswer& answer)
+{
+    const QByteArray reason = answer.reason.toUtf8().left(kMaxReasonBytes);
+    AnswerHead head;
+    head.refused = answer.refused ? 1 : 0;
+    head.reasonBytes = static_cast<uint32_t>(reason.size());
+    if (!answer.refused && !answer.display.isNull()) {
+        head.width = static_cast<uint32_t>(answer.display.width());
+        head.height = static_cast<uint32_t>(answer.display.height());
+        head.format = static_cast<uint32_t>(answer.display.format());
+    }
+    WriteExactly(socket, &head, sizeof head);
+    WriteExactly(socket, reason.constData(), static_cast<std::size_t>(reason.size()));
+    if (answer.refused) return;
+    WriteExactly(socket, answer.canvas.colours.data(), sizeof answer.canvas.colours);
+    for (uint32_t y = 0; y < head.height; ++y)
+        WriteExactly(socket, answer.display.constScanLine(static_cast<int>(y)), std::size_t{head.width} * 4);
+}
+
+LoaderAnswer ReceiveAnswer(int socket, QSize displayBox, Deadline deadline)
+{
+    AnswerHead head;
+    ReadExactly(socket, &head, sizeof head, deadline);
+    if (head.magic != kAnswerMagic || head.reasonBytes > kMaxReasonBytes) Garbled();
+    LoaderAnswer answer;
+    answer.refused = head.refused != 0;
+    answer.reason = QString::fromUtf8(ReadBytes(socket, head.reasonBytes, deadline));
+    if (answer.refused) return answer;
+    const bool fits = head.width <= static_cast<uint32_t>(displayBox.width()) && head.height <= static_cast<uint32_t>(displayBox.height());
+    const bool shown = head.width > 0 && head.height > 0;
+    if (!fits || (shown && !IsDisplayFormat(head.format)) || (shown != !displayBox.isEmpty())) Garbled();
+    ReadExactly(socket, answer.canvas.colours.data(), sizeof answer.canvas.colours, deadline);
+    for (uint32_t colour : answer.canvas.colours)
+        if (colour > 0xFFFFFFu) Garbled();
+    if (!shown) return answer;
+    answer.display = QImage(static_cast<int>(head.width), static_cast<int>(head.height), static_cast<QImage::Format>(head.format));
+    for (uint32_t y = 0; y < head.height; ++y)
+        ReadExactly(socket, answer.display.scanLine(static_cast<int>(y)), std::size_t{head.width} * 4, deadline);
+    return answer;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the game and its picture loader say to each other over their socket. The game asks
+// once: a file (its descriptor travels with the request) or a picture's bytes, and the display
+// box. The loader answers once: the canvas and the display picture, or why it refused. The
+// game trusts nothing in an answer that it has not checked.
+
+#include "foundation/colour_grid.h"
+#include "picture/socket_io.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace kestrova {
+
+struct LoaderRequest {
+    int fileFd = -1;       // the opened file, or -1 when the bytes are the picture
+    QByteArray bytes;
+    QString suffix;
+    QSize displayBox{0, 0};  // 0 x 0: no display picture is wanted
+};
+
+struct LoaderAnswer {
+    bool refused = false;
+    QString reason;        // why the picture was refused
+    ColourGrid canvas;
+    QImage display;        // null when none was asked for
+};
+
+// The loader's side. The request's file descriptor, if any, belongs to the caller.
+LoaderRequest ReceiveRequest(int socket);
+void SendAnswer(int socket, const LoaderAnswer& answer);
+
+// The game's side. Throws PictureError when the loader goes away, says something that does
+// not fit the request, or has not answered in full by the deadline.
+void SendRequest(int socket, const LoaderRequest& request, Deadline deadline);
+LoaderAnswer ReceiveAnswer(int socket, QSize displayBox, Deadline deadline);
+
+}  // namespace kestrova

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures are composited and averaged in integers so the same file gives the same horse on
+// every machine and with every Qt version. Every channel is taken at 16 bits, to which each
+// 8- and 16-bit format widens exactly. The common formats are summed in place, a cell's
+// span of a row at a time; the others go through Qt's own conversion, a band of rows at a time.
+
+#include "picture/picture_canvas.h"
+
+#include "picture/picture_error.h"
+
+#include <QRgba64>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace kestrova {
+namespace {
+
+constexpr uint64_t kFull = 65535;    // one channel at full strength, 16 bits
+constexpr uint64_t kWiden = 257;     // an 8-bit channel times this is the same channel at 16 bits
+constexpr int kPixelUnits = kCanvasSize;
+constexpr int kBandRows = 64;
+
+using Channels = std::array<uint64_t, 3>;  // red, green, blue
+using CanvasRow = std::array<Channels, kCanvasSize>;
+
+void AddWeighted(Channels& sum, const Channels& add, uint64_t weight)
+{
+    for (std::size_t c = 0; c < 3; ++c) sum[c] += weight * add[c];
+}
+
+uint64_t OverWhite(uint64_t channel, uint64_t alpha)
+{
+    return alpha == kFull ? channel : (channel * alpha + kFull * (kFull - alpha) + kFull / 2) / kFull;
+}
+
+Channels OverWhite(QRgba64 pixel)
+{
+    return {OverWhite(pixel.red(), pixel.alpha()), OverWhite(pixel.green(), pixel.alpha()), OverWhite(pixel.blue(), pixel.alpha())};
+}
+
+// Along one axis a picture pixel is kCanvasSize units long and a canvas cell `extent` units,
+// so both cover kCanvasSize * extent units; a pixel weighs in a cell by their overlap.
+struct Overlap {
+    int pixel;
+    std::size_t cell;
+    uint64_t weight;
+};
+
+// Ordered by pixel, then by cell.
+std::vector<Overlap> Overlaps(int extent)
+{
+    std::vector<Overlap> overlaps;
+    for (int p = 0; p < extent; ++p) {
+        const int64_t lo = int64_t{p} * kPixelUnits, hi = lo + kPixelUnits;
+        for (int64_t cell = lo / extent; cell * extent < hi; ++cell) {
+            const int64_t overlap = std::min(hi, (cell + 1) * extent) - std::max(lo, cell * extent);
+            overlaps.push_back({p, static_cast<std::size_t>(cell), static_cast<uint64_t>(overlap)});
+        }
+    }
+    return overlaps;
+}
+
+// The columns of one canvas cell: a run wholly inside it, and those it shares with a neighbour.
+struct CellColumns {
+    int fullBegin = 0;
+    int fullEnd = 0;
+    std::vector<Overlap> shared;
+};
+
+std::array<CellColumns, kCanvasSize> ColumnsOfCells(int width)
+{
+    std::array<CellColumns, kCanvasSize> cells;
+    for (const Overlap& o : Overlaps(width)) {
+        CellColumns& cell = cells[o.cell];
+        if (o.weight != kPixelUnits) {
+            cell.shared.push_back(o);
+            continue;
+        }
+        if (cell.fullBegin == cell.fullEnd) cell.fullBegin = o.pixel;
+        cell.fullEnd = o.pixel + 1;
+    }
+    return cells;
+}
+
+// The sum of a run of one row's pixels, laid over white, at 16 bits a channel.
+class RowReader {
+public:
+    virtual ~RowReader() = default;
+    virtual Channels Sum(const uchar* line, int begin, int end) const = 0;
+};
+
+// 0xffRRGGBB: red and blue share one accumulator, 32 bits apart.
+class OpaqueReader : public RowReader {
+public:
+    Channels Sum(const uchar* line, int begin, int end) const override
+    {
+        const auto* pixels = reinterpret_cast<const QRgb*>(line);
+        uint64_t redBlue = 0, green = 0;
+        for (int x = begin; x < end; ++x) {
+            const QRgb p = pixels[x];
+            redBlue += (uint64_t{p & 0xFF0000u} << 16) | (p & 0xFFu);
+            green += (p >> 8) & 0xFFu;
+        }
+        return {(redBlue >> 32) * kWiden, green * kWiden, (redBlue & 0xFFFFFFFFu) * kWiden};
+    }
+};
+
+// 0xAARRGGBB, not premultiplied: a see-through channel is looked up by its alpha and value.
+class AlphaReader : public RowReader {
+public:
+    Channels Sum(const uchar* line, int begin, int end) const override
+    {
+        static const OverWhiteTable table;
+        const auto* pixels = reinterpret_cast<const QRgb*>(line);
+        Channels sum{};
+        for (int x = begin; x < end; ++x) {
+            const QRgb p = pixels[x];
+            const auto& row = table.values[static_cast<std::size_t>(qAlpha(p))];
+            sum[0] += row[static_cast<std::size_t>(qRed(p))];
+            sum[1] += row[static_cast<std::size_t>(qGreen(p))];
+            sum[2] += row[static_cast<std::size_t>(qBlue(p))];
+        }
+        return sum;
+    }
+
+private:
+    struct OverWhiteTable {
+        std::array<std::array<uint16_t, 256>, 256> values;  // by alpha, then by channel
+        OverWhiteTable()
+        {
+            for (uint64_t a = 0; a < 256; ++a)
+                for (uint64_t c = 0; c < 256; ++c) values[a][c] = static_cast<uint16_t>(OverWhite(c * kWiden, a * kWiden));
+        }
+    };
+};
+
+// One byte a pixel (a palette, or grey levels): each of the 256 values is widened by Qt itself.
+class ByteLookupReader : public RowReader {
+public:
+    explicit ByteLookupReader(const QImage& picture)
+    {
+        QImage values(256, 1, picture.format());
+        values.setColorTable(picture.colorTable());
+        for (int i = 0; i < 256; ++i) values.scanLine(0)[i] = static_cast<uchar>(i);
+        const QImage wide = values.convertToFormat(QImage::Format_RGBA64);
+        const auto* pixels = reinterpret_cast<const QRgba64*>(wide.constScanLine(0));
+        for (std::size_t i = 0; i < 256; ++i) channels_[i] = OverWhite(pixels[i]);
+    }
+
+    Channels Sum(const uchar* line, int begin, int end) const override
+    {
+        Channels sum{};
+        for (int x = begin; x < end; ++x) AddWeighted(sum, channels_[line[x]], 1);
+        return sum;
+    }
+
+private:
+    std::array<Channels, 256> channels_{};
+};
+
+// 16 bits a channel, not premultiplied; every other format is converted to this first.
+class WideReader : public RowReader {
+public:
+    Channels Sum(const uchar* line, int begin, int end) const override
+    {
+        const auto* pixels = reinterpret_cast<const QRgba64*>(line);
+        Channels sum{};
+        for (int x = begin; x < end; ++x) AddWeighted(sum, OverWhite(pixels[x]), 1);
+        return sum;
+    }
+};
+
+bool ReadInPlace(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_RGBA64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<RowReader> ReaderFor(const QImage& picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+        return std::make_unique<OpaqueReader>();
+    case QImage::Format_ARGB32:
+        return std::make_unique<AlphaReader>();
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+        return std::make_unique<ByteLookupReader>(picture);
+    default:
+        return std::make_unique<WideReader>();
+    }
+}
+
+// Rows top .. top + count - 1 of a picture read through Qt's conversion, at 16 bits a channel.
+QImage WideBand(const QImage& picture, int top, int count)
+{
+    QImage band(picture.constScanLine(top), picture.width(), count, picture.bytesPerLine(), picture.format());
+    band.setColorTable(picture.colorTable());
+    return band.convertToFormat(QImage::Format_RGBA64);
+}
+
+CanvasRow SumRow(const RowReader& reader, const uchar* line, const std::array<CellColumns, kCanvasSize>& cells)
+{
+    CanvasRow row{};
+    for (std::size_t x = 0; x < kCanvasSize; ++x) {
+        AddWeighted(row[x], reader.Sum(line, cells[x].fullBegin, cells[x].fullEnd), kPixelUnits);
+        for (const Overlap& o : cells[x].shared) AddWeighted(row[x], reader.Sum(line, o.pixel, o.pixel + 1), o.weight);
+    }
+    return row;
+}
+
+uint32_t ToColour(const Channels& sum, uint64_t totalWeight)
+{
+    const uint64_t denominator = totalWeight * kFull;
+    uint32_t colour = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+        colour |= static_cast<uint32_t>((sum[c] * 255 + denominator / 2) / denominator) << (8 * c);
+    return colour;
+}
+
+}  // namespace
+
+ColourGrid CanvasFromImage(const QImage& picture)
+{
+    if (picture.isNull()) throw PictureError("no picture");
+    const bool inPlace = ReadInPlace(picture.format());
+    const std::unique_ptr<RowReader> reader = inPlace ? ReaderFor(picture) : std::make_unique<WideReader>();
+    const std::array<CellColumns, kCanvasSize> columns = ColumnsOfCells(picture.width());
+    const std::vector<Overlap> rows = Overlaps(picture.height());
+
+    std::array<CanvasRow, kCanvasSize> sums{};
+    auto nextRow = rows.begin();
+    for (int top = 0; top < picture.height(); top += kBandRows) {
+        const int count = std::min(kBandRows, picture.height() - top);
+        const QImage band = inPlace ? QImage() : WideBand(picture, top, count);
+        for (int y = top; y < top + count; ++y) {
+            const uchar* line = inPlace ? picture.constScanLine(y) : band.constScanLine(y - top);
+            const CanvasRow rowSums = SumRow(*reader, line, columns);
+            for (; nextRow != rows.end() && nextRow->pixel == y; ++nextRow)
+                for (std::size_t x = 0; x < kCanvasSize; ++x) AddWeighted(sums[nextRow->cell][x], rowSums[x], nextRow->weight);
+        }
+    }
+
+    ColourGrid grid;
+    const uint64_t totalWeight = static_cast<uint64_t>(picture.width()) * static_cast<uint64_t>(picture.height());
+    for (int y = 0; y < kCanvasSize; ++y)
+        for (int x = 0; x < kCanvasSize; ++x)
+            grid.Set(x, y, ToColour(sums[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], totalWeight));
+    return grid;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/picture_decoder.h"
+
+#include "foundation/colour_grid.h"
+#include "picture/picture_completeness.h"
+#include "picture/picture_error.h"
+#include "picture/picture_limits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace kestrova {
+namespace {
+
+constexpr int64_t kJpegDecodeBudgetPixels = int64_t{1} << 22;  // 2048 x 2048 is plenty for a 32 x 32 canvas
+constexpr int kMaxJpegDivisor = 8;
+constexpr int kFullQuality = 100;  // asks Qt's JPEG decoder for the accurate integer transform
+
+[[noreturn]] void Refuse(const char* why) { throw PictureError(why); }
+
+int64_t PixelsOf(QSize size) { return int64_t{size.width()} * size.height(); }
+
+// Whole pixels: QSize's own division rounds.
+QSize Divided(QSize size, int divisor) { return {size.width() / divisor, size.height() / divisor}; }
+
+// Decodes a large JPEG at 1/d of its size: the clip to a multiple of d lets libjpeg's own
+// scaling give the exact size, so Qt adds no resampling of its own.
+QSize ReduceJpegDecode(QImageReader& reader, QSize stored)
+{
+    const int divisor = JpegDecodeDivisor(stored);
+    if (divisor == 1) return stored;
+    reader.setClipRect(QRect(0, 0, stored.width() - stored.width() % divisor, stored.height() - stored.height() % divisor));
+    reader.setScaledSize(Divided(stored, divisor));
+    return Divided(stored, divisor);
+}
+
+// The format by content; failing that, as the suffix names it (some formats have no signature).
+QByteArray FormatOf(QBuffer& buffer, const QString& suffix)
+{
+    QByteArray format = QImageReader(&buffer).format();
+    buffer.seek(0);
+    return format.isEmpty() ? suffix.toLatin1() : format;
+}
+
+}  // namespace
+
+int JpegDecodeDivisor(QSize stored)
+{
+    int divisor = 1;
+    while (divisor < kMaxJpegDivisor && PixelsOf(Divided(stored, divisor)) > kJpegDecodeBudgetPixels &&
+           stored.width() / (2 * divisor) >= kCanvasSize && stored.height() / (2 * divisor) >= kCanvasSize)
+        divisor *= 2;
+    return divisor;
+}
+
+QImage DecodePicture(const QByteArray& bytes, const QString& suffix)
+{
+    if (bytes.isEmpty()) Refuse("empty file");
+    QByteArray data = bytes;  // QBuffer wants a non-const array; this shares, never copies
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader::setAllocationLimit(kDecoderAllocationLimitMegabytes);
+    const QByteArray format = FormatOf(buffer, suffix);
+    QImageReader reader(&buffer, format);
+    if (!reader.canRead()) Refuse("not a picture");
+    reader.setAutoTransform(true);
+    reader.setQuality(kFullQuality);
+    if (IsTruncated(bytes, format)) Refuse("truncated picture");
+    QSize decoded = reader.size();
+    if (format == "jpeg" && decoded.isValid()) decoded = ReduceJpegDecode(reader, decoded);
+    if (decoded.isValid() && PixelsOf(decoded) > kMaxDecodedPixels) Refuse("picture too large");
+    const QImage picture = reader.read();
+    if (picture.isNull()) Refuse("cannot decode the picture");
+    if (PixelsOf(picture.size()) > kMaxDecodedPixels) Refuse("picture too large");
+    return picture;
+}
+
+}  // namespace kestrova

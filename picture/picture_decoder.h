@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Decodes one picture in the calling process. Only the loader process calls this for a
+// player's pictures; the fuzzers and tests call it directly.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace kestrova {
+
+// The first picture of the bytes, turned upright by its EXIF orientation. The format is found
+// by content; `suffix` (a file name's extension, lower case) names it only for formats without
+// a signature. Very large JPEGs are decoded at a reduced size. Throws PictureError for anything
+// that is not a readable picture: not a picture, cut off, too large, or failing to decode.
+QImage DecodePicture(const QByteArray& bytes, const QString& suffix);
+
+// The divisor by which a JPEG of this stored size is decoded: 1, 2, 4 or 8. It depends on
+// the size alone, so the same file always decodes the same way.
+int JpegDecodeDivisor(QSize stored);
+
+}  // namespace kestrova

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Opening a picture file without trusting its name: whatever the name points to when it is
+// opened is what gets checked and read, and nothing it points to can block or be disturbed.
+
+#include "picture/unique_fd.h"
+
+#include <QByteArray>
+
+namespace kestrova {
+
+// Opens the file at `path` (the name's bytes as the system holds them) for reading. Refuses
+// with PictureError what is missing, not a regular file, empty or larger than a picture may be.
+UniqueFd OpenPictureFile(const QByteArray& path);
+
+// Reads the whole of an opened picture file, at most the largest size a picture may have.
+QByteArray ReadPictureFile(int fd);
+
+}  // namespace kestrova

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How much of the machine one picture may take. The decoders are bounded in two ways: by
+// these sizes, which they are told, and by the loader process's limits, which the operating
+// system enforces whatever a decoder does.
+
+#include <cstdint>
+
+namespace kestrova {
+
+constexpr int64_t kMaxPictureFileBytes = int64_t{256} << 20;
+constexpr int kDecoderAllocationLimitMegabytes = 256;
+constexpr int64_t kMaxDecodedPixels = int64_t{1} << 25;  // 32 million, about 5800 x 5800
+
+// The loader process: wall-clock time from the request to the answer, address space, and
+// processor time as a second line behind the clock.
+constexpr int kLoaderTimeLimitMs = 3000;
+constexpr uint64_t kLoaderAddressSpaceBytes = uint64_t{1} << 30;
+constexpr int kLoaderCpuSeconds = 10;
+
+// A display picture is never larger than this on either side, whatever the screen asks.
+constexpr int kMaxDisplaySide = 512;
+
+}  // namespace kestrova

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/picture_loader.h"
+
+#include "foundation/data_folder.h"
+#include "picture/loader_protocol.h"
+#include "picture/picture_error.h"
+#include "picture/picture_file.h"
+#include "picture/picture_limits.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <utility>
+
+namespace kestrova {
+namespace {
+
+LoaderRequest RequestFor(const PictureSource& source, const UniqueFd& file, QSize displayBox)
+{
+    LoaderRequest request;
+    request.fileFd = file.Get();
+    request.bytes = source.bytes;
+    request.suffix = source.suffix;
+    if (!displayBox.isEmpty()) request.displayBox = displayBox.boundedTo({kMaxDisplaySide, kMaxDisplaySide});
+    return request;
+}
+
+UniqueFd OpenSource(const PictureSource& source)
+{
+    if (source.IsFile()) return OpenPictureFile(source.path);
+    if (source.bytes.isEmpty()) throw PictureError("empty picture");
+    if (source.bytes.size() > kMaxPictureFileBytes) throw PictureError("picture too large");
+    return {};
+}
+
+}  // namespace
+
+PictureLoader::PictureLoader(QByteArray program) : program_(std::move(program)) { StartSpare(); }
+
+QByteArray PictureLoader::LoaderBesideProgram() { return QFile::encodeName(ProgramFolder() + QStringLiteral("/kestrova-picture")); }
+
+// A loader that cannot start now is tried again at the next picture, which then fails alone.
+void PictureLoader::StartSpare() noexcept
+{
+    if (spare_.IsRunning() && !spare_.HasEnded()) return;
+    try {
+        spare_ = LoaderProcess::Start(program_);
+    } catch (const PictureError&) {
+        spare_ = {};
+    }
+}
+
+LoaderAnswer PictureLoader::Ask(const LoaderRequest& request)
+{
+    StartSpare();
+    LoaderProcess loader = std::exchange(spare_, {});
+    if (!loader.IsRunning()) throw PictureError("cannot start the picture loader");
+    const auto next = qScopeGuard([&] {
+        loader.Stop();
+        StartSpare();
+    });
+    const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLoaderTimeLimitMs);
+    SendRequest(loader.Socket(), request, deadline);
+    return ReceiveAnswer(loader.Socket(), request.displayBox, deadline);
+}
+
+LoadedPicture PictureLoader::Load(const PictureSource& source, QSize displayBox)
+{
+    const UniqueFd file = OpenSource(source);
+    const LoaderAnswer answer = Ask(RequestFor(source, file, displayBox));
+    if (answer.refused) throw PictureError(answer.reason.toStdString());
+    return {answer.canvas, answer.display};
+}
+
+PictureLoader& GamePictureLoader()
+{
+    static PictureLoader loader;
+    return loader;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The way to every picture a player gives the game. Each picture is decoded by a loader
+// process of its own, bounded in time and memory by the operating system and shut off from
+// the files and the network, so that a picture that hangs, crashes or swells a decoder costs
+// one loader and an error message, never the game. One loader is kept started ahead of need.
+
+#include "foundation/colour_grid.h"
+#include "picture/loader_process.h"
+#include "picture/loader_protocol.h"
+#include "picture/picture_source.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace kestrova {
+
+struct LoadedPicture {
+    ColourGrid canvas;  // the 32 x 32 analysis canvas
+    QImage display;     // the picture as the windows show it; null when no box was given
+};
+
+class PictureLoader {
+public:
+    // `program` is the loader's path; by default the one beside the running program.
+    explicit PictureLoader(QByteArray program = LoaderBesideProgram());
+
+    // Decodes the picture into its canvas and a display picture that fits `displayBox` (in
+    // device pixels; empty for none). Throws PictureError with the reason the picture is refused.
+    LoadedPicture Load(const PictureSource& source, QSize displayBox);
+
+    static QByteArray LoaderBesideProgram();
+
+private:
+    void StartSpare() noexcept;
+    LoaderAnswer Ask(const LoaderRequest& request);
+
+    QByteArray program_;
+    LoaderProcess spare_;
+};
+
+// The loader the game's windows share, started with the first window that needs it.
+PictureLoader& GamePictureLoader();
+
+}  // namespace kestrova

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/socket_io.h"
+
+#include "picture/picture_error.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace kestrova {
+namespace {
+
+// Waits until the socket is ready for `events`; false when the deadline has passed.
+bool WaitFor(int socket, short events, Deadline deadline)
+{
+    for (;;) {
+        int timeoutMs = -1;
+        if (deadline != kNoDeadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            timeoutMs = static_cast<int>(left.count());
+        }
+        pollfd ready{socket, events, 0};
+        const int result = ::poll(&ready, 1, timeoutMs);
+        if (result > 0) return true;
+        if (result < 0 && errno != EINTR) throw PictureError("the picture loader cannot be reached");
+    }
+}
+
+}  // namespace
+
+void WriteExactly(int socket, const void* data, std::size_t size, Deadline deadline)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        if (!WaitFor(socket, POLLOUT, deadline)) throw PictureError("the picture took too long");
+        const ssize_t sent = ::send(socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (sent <= 0) throw PictureError("the picture loader stopped");
+        bytes += sent;
+        size -= static_cast<std::size_t>(sent);
+    }
+}
+
+void ReadExactly(int socket, void* data, std::size_t size, Deadline deadline)
+{
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        if (!WaitFor(socket, POLLIN, deadline)) throw PictureError("the picture took too long");
+        const ssize_t got = ::recv(socket, bytes, size, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) throw PictureError("the picture loader stopped");
+        bytes += got;
+        size -= static_cast<std::size_t>(got);
+    }
+}
+
+}  // namespace kestrova

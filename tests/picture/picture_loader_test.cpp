@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The intake as the game uses it: every picture through a loader process, refused for what
+// it is, never for how it is named, and shown from a small copy.
+
+#include "picture/picture_canvas.h"
+#include "picture/picture_decoder.h"
+#include "picture/picture_error.h"
+#include "picture/picture_loader.h"
+#include "tests/picture/picture_fixture.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace kestrova::testing {
+namespace {
+
+class PictureLoaderTest : public ::testing::Test {
+protected:
+    void ExpectRefused(const PictureSource& source, const char* why)
+    {
+        try {
+            loader.Load(source, {});
+            ADD_FAILURE() << source.path.constData() << " was read";
+        } catch (const PictureError& error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+    }
+
+    PictureLoader loader;
+    PictureFolder folder;
+};
+
+TEST_F(PictureLoaderTest, MakesTheCanvasTheDecoderMakes)
+{
+    const QString path = CommittedPicture("spots.png");
+    const ColourGrid inProcess = CanvasFromImage(DecodePicture(FileBytes(path), {}));
+    EXPECT_EQ(loader.Load(FileSource(path), {}).canvas, inProcess);
+    EXPECT_EQ(loader.Load(DataSource(FileBytes(path)), {}).canvas, inProcess) << "the same picture as bytes";
+}
+
+TEST_F(PictureLoaderTest, RefusesWhatIsNotARegularFile)
+{
+    ExpectRefused(FileSource(folder.Path(QStringLiteral("missing.png"))), "no such file");
+    ExpectRefused(FileSource(folder.Path({})), "not a regular file");
+    const QString fifo = folder.Path(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ExpectRefused(FileSource(fifo), "not a regular file");  // and does not wait for a writer
+    ExpectRefused(FileSource(QStringLiteral("/dev/zero")), "not a regular file");
+    ExpectRefused(FileSource(folder.Write(QStringLiteral("empty.png"), {})), "empty file");
+    ExpectRefused(DataSource({}), "empty");
+}
+
+// A name swapped between a picture and a FIFO while the drops go on: each drop reads
+// whatever the name held when it was opened, and none waits for a writer.
+TEST_F(PictureLoaderTest, ANameSwappedToAFifoCannotBlock)
+{
+    const QString picture = folder.Write(QStringLiteral("real.png"), FileBytes(CommittedPicture("spots.png")));
+    const QString fifo = folder.Path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString name = folder.Path(QStringLiteral("swapped.png"));
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_TRUE(QFile::remove(name) || round == 0);
+        ASSERT_TRUE(QFile::link(round % 2 ? fifo : picture, name));
+        if (round % 2) ExpectRefused(FileSource(name), "not a regular file");
+        else EXPECT_NO_THROW(loader.Load(FileSource(name), {}));
+    }
+}
+
+TEST_F(PictureLoaderTest, ReadsAFileWhoseNameIsNotUtf8)
+{
+    const QByteArray latin1Name = QFile::encodeName(folder.Path(QStringLiteral("caf"))) + "\xe9.png";
+    const QByteArray bytes = FileBytes(CommittedPicture("spots.png"));
+    FILE* file = std::fopen(latin1Name.constData(), "wb");  // the name's bytes exactly as they are
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+    std::fclose(file);
+
+    EXPECT_NO_THROW(loader.Load(PictureSource{latin1Name, {}, QStringLiteral("png")}, {}));
+    const QUrl url = QUrl::fromEncoded("file://" + latin1Name.toPercentEncoding("/"));
+    EXPECT_EQ(FileSource(url).path, latin1Name);
+    EXPECT_NO_THROW(loader.Load(FileSource(url), {}));
+    EXPECT_EQ(FileNameOf(latin1Name), QStringLiteral("café.png"));
+    EXPECT_EQ(HorseNameFromFile(latin1Name).left(3), QStringLiteral("caf"));
+}
+
+TEST(HorseNameFromFile, FileNameWithoutFolderAndExtensionCutToEighteenBytes)
+{
+    struct Case {
+        const char* path;
+        const char* name;
+    };
+    for (const Case& c : {Case{"pictures/horse.bmp", "horse"}, Case{"a.b.jpg", "a.b"}, Case{"x.y/README", "README"},
+                          Case{"gates/一二三四五六七八九十十一十二.png", "一二三四五六七八九"}})
+        EXPECT_EQ(HorseNameFromFile(QByteArray(c.path)), QString::fromUtf8(c.name)) << c.path;
+}
+
+TEST_F(PictureLoaderTest, DisplayPictureFitsTheBoxAndIsNeverGrown)
+{
+    const QString large = folder.Write(QStringLiteral("large.png"), Encoded(Colours({2000, 900}), "png"));
+    EXPECT_EQ(loader.Load(FileSource(large), {262, 258}).display.size(), QSize(262, 258));
+    EXPECT_EQ(loader.Load(FileSource(large), {2000, 2000}).display.size(), QSize(512, 512)) << "the largest display side";
+    EXPECT_EQ(loader.Load(FileSource(CommittedPicture("spots.png")), {262, 258}).display.size(), QSize(24, 20));
+    EXPECT_TRUE(loader.Load(FileSource(large), {}).display.isNull());
+
+    QImage seeThrough(40, 40, QImage::Format_ARGB32);
+    seeThrough.fill(qRgba(255, 0, 0, 0));
+    const QImage shown = loader.Load(DataSource(Encoded(seeThrough, "png")), {20, 20}).display;
+    EXPECT_TRUE(shown.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(shown.pixel(5, 5)), 0);
+}
+
+}  // namespace
+}  // namespace kestrova::testing

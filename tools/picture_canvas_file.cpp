@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/picture_canvas_file.h"
+
+#include "picture/picture_error.h"
+#include "picture/picture_loader.h"
+#include "tools/tool_error.h"
+
+namespace kestrova::tool {
+
+PictureCanvas ReadPictureCanvas(const QString& path)
+{
+    const PictureSource file = FileSource(path);
+    try {
+        return {GamePictureLoader().Load(file, {}).canvas, HorseNameFromFile(file.path)};
+    } catch (const PictureError& error) {
+        throw ToolError{QStringLiteral("%1: %2").arg(path, QString::fromStdString(error.what()))};
+    }
+}
+
+}  // namespace kestrova::tool

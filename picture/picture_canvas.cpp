@@ -10,9 +10,14 @@
 
 #include <QRgba64>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace kestrova {
@@ -22,6 +27,7 @@ constexpr uint64_t kFull = 65535;    // one channel at full strength, 16 bits
 constexpr uint64_t kWiden = 257;     // an 8-bit channel times this is the same channel at 16 bits
 constexpr int kPixelUnits = kCanvasSize;
 constexpr int kBandRows = 64;
+constexpr int64_t kTwoThreadPixels = int64_t{1} << 20;
 
 using Channels = std::array<uint64_t, 3>;  // red, green, blue
 using CanvasRow = std::array<Channels, kCanvasSize>;
@@ -92,38 +98,64 @@ public:
     virtual Channels Sum(const uchar* line, int begin, int end) const = 0;
 };
 
-// 0xffRRGGBB: red and blue share one accumulator, 32 bits apart.
+// The 8-bit channels of 0x..RRGGBB pixels, summed and widened; four pixels at a time where
+// the processor sums bytes in one instruction.
+Channels SumOpaque(const QRgb* pixels, int begin, int end)
+{
+    uint64_t red = 0, green = 0, blue = 0;
+    int x = begin;
+#if defined(__SSE2__)
+    const __m128i low = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
+    __m128i r = zero, g = zero, b = zero;
+    for (; x + 4 <= end; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+        b = _mm_add_epi64(b, _mm_sad_epu8(_mm_and_si128(p, low), zero));
+        g = _mm_add_epi64(g, _mm_sad_epu8(_mm_and_si128(_mm_srli_epi32(p, 8), low), zero));
+        r = _mm_add_epi64(r, _mm_sad_epu8(_mm_and_si128(_mm_srli_epi32(p, 16), low), zero));
+    }
+    const auto lanes = [](__m128i v) { return uint64_t(_mm_cvtsi128_si64(v)) + uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))); };
+    red = lanes(r), green = lanes(g), blue = lanes(b);
+#endif
+    for (; x < end; ++x) {
+        red += qRed(pixels[x]);
+        green += qGreen(pixels[x]);
+        blue += qBlue(pixels[x]);
+    }
+    return {red * kWiden, green * kWiden, blue * kWiden};
+}
+
+// 0xffRRGGBB.
 class OpaqueReader : public RowReader {
 public:
     Channels Sum(const uchar* line, int begin, int end) const override
     {
-        const auto* pixels = reinterpret_cast<const QRgb*>(line);
-        uint64_t redBlue = 0, green = 0;
-        for (int x = begin; x < end; ++x) {
-            const QRgb p = pixels[x];
-            redBlue += (uint64_t{p & 0xFF0000u} << 16) | (p & 0xFFu);
-            green += (p >> 8) & 0xFFu;
-        }
-        return {(redBlue >> 32) * kWiden, green * kWiden, (redBlue & 0xFFFFFFFFu) * kWiden};
+        return SumOpaque(reinterpret_cast<const QRgb*>(line), begin, end);
     }
 };
 
-// 0xAARRGGBB, not premultiplied: a see-through channel is looked up by its alpha and value.
+// 0xAARRGGBB, not premultiplied: runs of opaque pixels are summed as such, and a see-through
+// channel is looked up by its alpha and value.
 class AlphaReader : public RowReader {
 public:
     Channels Sum(const uchar* line, int begin, int end) const override
     {
-        static const OverWhiteTable table;
         const auto* pixels = reinterpret_cast<const QRgb*>(line);
         Channels sum{};
-        for (int x = begin; x < end; ++x) {
-            const QRgb p = pixels[x];
-            const auto& row = table.values[static_cast<std::size_t>(qAlpha(p))];
-            sum[0] += row[static_cast<std::size_t>(qRed(p))];
-            sum[1] += row[static_cast<std::size_t>(qGreen(p))];
-            sum[2] += row[static_cast<std::size_t>(qBlue(p))];
+        for (int x = begin; x < end;) {
+            int opaqueEnd = x;
+            while (opaqueEnd < end && qAlpha(pixels[opaqueEnd]) == 255) ++opaqueEnd;
+            AddWeighted(sum, SumOpaque(pixels, x, opaqueEnd), 1);
+            for (x = opaqueEnd; x < end && qAlpha(pixels[x]) != 255; ++x) AddWeighted(sum, SeeThrough(pixels[x]), 1);
         }
         return sum;
+    }
+
+private:
+    static Channels SeeThrough(QRgb p)
+    {
+        static const OverWhiteTable table;
+        const auto& row = table.values[static_cast<std::size_t>(qAlpha(p))];
+        return {row[static_cast<std::size_t>(qRed(p))], row[static_cast<std::size_t>(qGreen(p))], row[static_cast<std::size_t>(qBlue(p))]};
     }
 
 private:
@@ -220,6 +252,41 @@ CanvasRow SumRow(const RowReader& reader, const uchar* line, const std::array<Ce
     return row;
 }
 
+using CanvasSums = std::array<CanvasRow, kCanvasSize>;
+
+// How one picture is read: in place or through Qt's conversion, and which pixels weigh in which cells.
+struct CanvasPass {
+    const QImage& picture;
+    bool inPlace;
+    std::unique_ptr<RowReader> reader;
+    std::array<CellColumns, kCanvasSize> columns;
+    std::vector<Overlap> rows;
+
+    explicit CanvasPass(const QImage& p)
+        : picture(p), inPlace(ReadInPlace(p.format())), reader(inPlace ? ReaderFor(p) : std::make_unique<WideReader>()),
+          columns(ColumnsOfCells(p.width())), rows(Overlaps(p.height()))
+    {
+    }
+
+    // Adds rows begin .. end - 1 into `sums`; false when Qt cannot convert them.
+    bool AddRows(int begin, int end, CanvasSums& sums) const
+    {
+        auto nextRow = std::lower_bound(rows.begin(), rows.end(), begin, [](const Overlap& o, int y) { return o.pixel < y; });
+        for (int top = begin; top < end; top += kBandRows) {
+            const int count = std::min(kBandRows, end - top);
+            const QImage band = inPlace ? QImage() : WideBand(picture, top, count);
+            if (!inPlace && band.isNull()) return false;
+            for (int y = top; y < top + count; ++y) {
+                const uchar* line = inPlace ? picture.constScanLine(y) : band.constScanLine(y - top);
+                const CanvasRow rowSums = SumRow(*reader, line, columns);
+                for (; nextRow != rows.end() && nextRow->pixel == y; ++nextRow)
+                    for (std::size_t x = 0; x < kCanvasSize; ++x) AddWeighted(sums[nextRow->cell][x], rowSums[x], nextRow->weight);
+            }
+        }
+        return true;
+    }
+};
+
 uint32_t ToColour(const Channels& sum, uint64_t totalWeight)
 {
     const uint64_t denominator = totalWeight * kFull;
@@ -231,32 +298,27 @@ uint32_t ToColour(const Channels& sum, uint64_t totalWeight)
 
 }  // namespace
 
+// A large picture is summed in two halves at once; integer sums add up the same in any order.
 ColourGrid CanvasFromImage(const QImage& picture)
 {
     if (picture.isNull()) throw PictureError("no picture");
-    const bool inPlace = ReadInPlace(picture.format());
-    const std::unique_ptr<RowReader> reader = inPlace ? ReaderFor(picture) : std::make_unique<WideReader>();
-    const std::array<CellColumns, kCanvasSize> columns = ColumnsOfCells(picture.width());
-    const std::vector<Overlap> rows = Overlaps(picture.height());
-
-    std::array<CanvasRow, kCanvasSize> sums{};
-    auto nextRow = rows.begin();
-    for (int top = 0; top < picture.height(); top += kBandRows) {
-        const int count = std::min(kBandRows, picture.height() - top);
-        const QImage band = inPlace ? QImage() : WideBand(picture, top, count);
-        for (int y = top; y < top + count; ++y) {
-            const uchar* line = inPlace ? picture.constScanLine(y) : band.constScanLine(y - top);
-            const CanvasRow rowSums = SumRow(*reader, line, columns);
-            for (; nextRow != rows.end() && nextRow->pixel == y; ++nextRow)
-                for (std::size_t x = 0; x < kCanvasSize; ++x) AddWeighted(sums[nextRow->cell][x], rowSums[x], nextRow->weight);
-        }
-    }
+    const CanvasPass pass(picture);
+    const int middle = int64_t{picture.width()} * picture.height() >= kTwoThreadPixels ? picture.height() / 2 : picture.height();
+    CanvasSums upper{}, lower{};
+    bool lowerRead = true;
+    std::thread helper;
+    if (middle < picture.height()) helper = std::thread([&] { lowerRead = pass.AddRows(middle, picture.height(), lower); });
+    const bool upperRead = pass.AddRows(0, middle, upper);
+    if (helper.joinable()) helper.join();
+    if (!upperRead || !lowerRead) throw PictureError("picture too large");
 
     ColourGrid grid;
     const uint64_t totalWeight = static_cast<uint64_t>(picture.width()) * static_cast<uint64_t>(picture.height());
-    for (int y = 0; y < kCanvasSize; ++y)
-        for (int x = 0; x < kCanvasSize; ++x)
-            grid.Set(x, y, ToColour(sums[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], totalWeight));
+    for (std::size_t y = 0; y < kCanvasSize; ++y)
+        for (std::size_t x = 0; x < kCanvasSize; ++x) {
+            AddWeighted(upper[y][x], lower[y][x], 1);
+            grid.Set(static_cast<int>(x), static_cast<int>(y), ToColour(upper[y][x], totalWeight));
+        }
     return grid;
 }
 

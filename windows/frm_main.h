@@ -62,6 +62,8 @@ public:
     QPushButton* Command1() const { return command1_; }
     QMenu* MnuUmaInfo() const { return mnuUmaInfo_; }
     FrmSelect& DebugSheet();
+    // What the result window shows of the gates: their pictures and names.
+    GateShowing Showing() const;
     const ColourGrid& Picture2(int gate) const { return picture2_.at(static_cast<std::size_t>(gate)); }
 
 protected:
@@ -76,7 +78,6 @@ private:
     void ShowDropError();
     void StoreRaceConditions();
     void FinishRace(FrmRace& race);
-    GateShowing Showing() const;
     QSize DisplayBox() const;
 
     std::array<GatePicture*, 8> image1_{};

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a picture costs the game, side by side with what decoding it costs Qt alone: drops of
+// photograph-like JPEG, PNG and WebP pictures of 1 to 32 megapixels against Qt's in-process
+// QImageReader::read() of the same file; the game's resident memory after eight drops of the
+// largest pictures it accepts, and after a race with them; the time to fill the result window.
+// Memory is measured in a child process that does nothing but play, so that the pictures this
+// program makes and decodes itself count for nothing.
+
+#include "foundation/game_state.h"
+#include "foundation/program_end.h"
+#include "foundation/tick_counter.h"
+#include "race/race_hooks.h"
+#include "race/race_random.h"
+#include "windows/frm_main.h"
+#include "windows/frm_result.h"
+#include "windows/gothic_fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace kestrova {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* kMemoryChild = "--memory-child";
+constexpr int kRuns = 5;
+constexpr int kResultRuns = 11;
+// A player's drops come seconds apart; this lets the loader started after a drop get ready.
+constexpr int kBetweenDropsMs = 300;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Spread {
+    double median, min, max;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+double ResidentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// Smooth shading with fine texture, as a camera gives, so that the files compress as photos do.
+QImage Photograph(QSize size, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = qRgb(x * 255 / size.width(), y * 255 / size.height(), (x * 7 + y * 13 + (x ^ y) % 31) % 256);
+    }
+    return format == QImage::Format_RGB32 ? picture : picture.convertToFormat(format);
+}
+
+QSize FourByThree(double megapixels)
+{
+    const int width = static_cast<int>(std::sqrt(megapixels * 1e6 * 4 / 3));
+    return {width, width * 3 / 4};
+}
+
+QString Write(const QTemporaryDir& folder, const QString& name, const QImage& picture, const char* format)
+{
+    const QString path = folder.filePath(name);
+    QImageWriter writer(path, format);
+    writer.setQuality(90);
+    if (!writer.write(picture)) std::printf("could not write %s: %s\n", qPrintable(name), qPrintable(writer.errorString()));
+    return path;
+}
+
+// One drop and one bare decode of the same file a run, taking turns.
+void BenchDrops(FrmMain& frmMain, const QTemporaryDir& folder)
+{
+    std::printf("Drop to horse against Qt's bare QImageReader::read() of the same file, median (min-max) of %d:\n", kRuns);
+    std::printf("  %-5s %5s %9s   %-24s %-24s %s\n", "file", "MP", "MB", "bare decode ms", "drop ms", "drop / decode");
+    for (const char* format : {"jpeg", "png", "webp"}) {
+        for (double megapixels : {1.0, 4.0, 12.0, 24.0, 32.0}) {
+            const QString path = Write(folder, QStringLiteral("%1MP.%2").arg(megapixels).arg(QLatin1String(format)),
+                                       Photograph(FourByThree(megapixels)), format);
+            std::vector<double> decodeMs, dropMs;
+            for (int run = 0; run < kRuns; ++run) {
+                Clock::time_point start = Clock::now();
+                const bool decoded = !QImageReader(path).read().isNull();
+                decodeMs.push_back(Ms(Clock::now() - start));
+                QThread::msleep(kBetweenDropsMs);
+                game.gateLoaded[0] = kFalse;
+                start = Clock::now();
+                frmMain.DropFiles(0, {path});
+                dropMs.push_back(Ms(Clock::now() - start));
+                if (!decoded || game.gateLoaded[0] != kTrue) std::printf("  %s did not load\n", qPrintable(path));
+            }
+            const Spread decode = SpreadOf(decodeMs), drop = SpreadOf(dropMs);
+            std::printf("  %-5s %5.0f %9.1f   %7.1f (%6.1f-%6.1f)   %7.1f (%6.1f-%6.1f)   %5.2f\n", format, megapixels,
+                        QFile(path).size() / 1048576.0, decode.median, decode.min, decode.max, drop.median, drop.min,
+                        drop.max, drop.median / decode.median);
+        }
+    }
+}
+
+QStringList LargestPictures(const QTemporaryDir& folder)
+{
+    const QString photos = Write(folder, QStringLiteral("32MP.png"), Photograph(FourByThree(32)), "png");
+    const QString deep = Write(folder, QStringLiteral("5600-16bit.png"), Photograph({5600, 5600}, QImage::Format_RGBA64), "png");
+    return {photos, deep};
+}
+
+// The child: the game alone, with eight drops of each picture and then a race.
+int MemoryChild(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    InstallGothicFonts();
+    SetProgramEndHook([](int) {});
+    SetSeedSource([] { return uint64_t{20261212}; });
+    uint32_t now = 1000;
+    SetTickSource([&] { return now; });
+    SetEventPump([&](uint32_t msUntilDue) {
+        QApplication::processEvents();
+        now += std::max<uint32_t>(msUntilDue, 1);
+    });
+    FrmMain frmMain;
+    frmMain.show();
+    std::printf("  at start: %.1f MB\n", ResidentMb());
+    for (int i = 2; i < argc; ++i) {
+        for (int gate = 0; gate < kGateCount; ++gate) frmMain.DropFiles(gate, {QString::fromLocal8Bit(argv[i])});
+        std::printf("  after eight drops of %s: %.1f MB\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[i])).fileName()), ResidentMb());
+    }
+    frmMain.Command1()->click();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* result = qobject_cast<FrmResult*>(widget); result && result->isVisible()) result->Command1()->click();
+    QApplication::processEvents();
+    std::printf("  after a race with them: %.1f MB\n", ResidentMb());
+    return 0;
+}
+
+void BenchMemory(const QStringList& pictures)
+{
+    std::printf("The game's resident memory (a process of its own):\n");
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kMemoryChild)} + pictures);
+    child.waitForFinished(-1);
+}
+
+void BenchResultWindow(FrmMain& frmMain, const QStringList& pictures)
+{
+    for (int gate = 0; gate < kGateCount; ++gate) frmMain.DropFiles(gate, {pictures[gate % pictures.size()]});
+    for (int k = 0; k < kGateCount; ++k) game.orderGate[static_cast<std::size_t>(k)] = static_cast<int16_t>(k);
+    std::vector<double> fillMs;
+    for (int run = 0; run < kResultRuns; ++run) {
+        const Clock::time_point start = Clock::now();
+        FrmResult result(frmMain.Showing(), {});
+        result.grab();  // the pictures are scaled when first painted
+        fillMs.push_back(Ms(Clock::now() - start));
+    }
+    const Spread fill = SpreadOf(fillMs);
+    std::printf("Filling and painting the result window with the eight largest pictures, median (min-max) of %d: %.1f ms (%.1f-%.1f)\n",
+                kResultRuns, fill.median, fill.min, fill.max);
+}
+
+int Bench(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    InstallGothicFonts();
+    SetProgramEndHook([](int) {});
+    QTemporaryDir folder;
+    FrmMain frmMain;
+    frmMain.show();
+    BenchDrops(frmMain, folder);
+    const QStringList largest = LargestPictures(folder);
+    BenchMemory(largest);
+    BenchResultWindow(frmMain, largest);
+    return 0;
+}
+
+}  // namespace
+}  // namespace kestrova
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::string_view(argv[1]) == kestrova::kMemoryChild) return kestrova::MemoryChild(argc, argv);
+    return kestrova::Bench(argc, argv);
+}

@@ -3,6 +3,7 @@
 // starts it with a socket as descriptor 3, asks for one picture, reads the answer and stops it.
 
 #include "picture/display_picture.h"
+#include "picture/heif_decoder.h"
 #include "picture/loader_protocol.h"
 #include "picture/loader_sandbox.h"
 #include "picture/picture_canvas.h"
@@ -10,10 +11,13 @@
 #include "picture/picture_error.h"
 #include "picture/picture_file.h"
 #include "picture/sanitizer_build.h"
+#include "picture/svg_decoder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <cstdio>
@@ -38,8 +42,9 @@ bool IsSocket(int fd)
     return ::fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
-// Every decoder plugin is loaded now, while its file can still be opened: each is asked
-// whether it reads a few zero bytes.
+// Every decoder is loaded now, while its file can still be opened: each Qt plugin is asked
+// whether it reads a few zero bytes, libheif loads its codecs, and a line of SVG text loads
+// the font database.
 void LoadDecoders()
 {
     QByteArray probe(64, '\0');
@@ -49,6 +54,18 @@ void LoadDecoders()
         QImageReader(&buffer, format).canRead();
         buffer.seek(0);
     }
+    LoadHeifCodecs();
+    RenderSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><text y="8">馬</text></svg>)");
+}
+
+// SVG text is drawn from the system's fonts, which are read as it is drawn.
+QStringList FontFolders()
+{
+    QStringList folders = {QStringLiteral("/usr/share/fonts"), QStringLiteral("/usr/local/share/fonts"), QStringLiteral("/etc/fonts"),
+                           QStringLiteral("/var/cache/fontconfig"), QDir::homePath() + QStringLiteral("/.fonts")};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) folders << data + QStringLiteral("/fonts");
+    folders << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/fontconfig");
+    return folders;
 }
 
 LoaderAnswer Answer(const LoaderRequest& request)
@@ -88,7 +105,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     LoadDecoders();
-    RaiseSandbox();
+    RaiseSandbox(FontFolders());
     const LoaderAnswer answer = Serve();
     try {
         SendAnswer(kSocketFd, answer);

@@ -4,7 +4,10 @@
 #include "picture/picture_limits.h"
 #include "picture/sanitizer_build.h"
 
+#include <QFile>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <cstdint>
 #include <initializer_list>
 #include <linux/landlock.h>
@@ -54,8 +57,20 @@ uint64_t HandledFileRights(int abi)
     return rights;
 }
 
-// No rules: not one file can be opened by name. Descriptors already open are not affected.
-void ShutFiles()
+void AllowReading(int ruleset, const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_CLOEXEC | O_DIRECTORY);
+    if (fd < 0) return;
+    landlock_path_beneath_attr beneath{};
+    beneath.allowed_access = LANDLOCK_ACCESS_FS_READ_FILE | LANDLOCK_ACCESS_FS_READ_DIR;
+    beneath.parent_fd = fd;
+    ::syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &beneath, 0);
+    ::close(fd);
+}
+
+// No file can be opened by name but those beneath the readable folders, and those only for
+// reading. Descriptors already open are not affected.
+void ShutFiles(const QStringList& readable)
 {
     const long abi = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
     if (abi < 1) return;
@@ -63,6 +78,7 @@ void ShutFiles()
     attributes.handled_access_fs = HandledFileRights(static_cast<int>(abi));
     const long ruleset = ::syscall(SYS_landlock_create_ruleset, &attributes, sizeof attributes, 0);
     if (ruleset < 0) return;
+    for (const QString& folder : readable) AllowReading(static_cast<int>(ruleset), folder);
     ::syscall(SYS_landlock_restrict_self, ruleset, 0);
     ::close(static_cast<int>(ruleset));
 }
@@ -87,14 +103,14 @@ void CloseInheritedFiles(int keep)
     ::close_range(static_cast<unsigned>(keep) + 1, ~0U, 0);
 }
 
-void RaiseSandbox()
+void RaiseSandbox(const QStringList& readable)
 {
     LimitMemory();
     Limit(RLIMIT_CPU, kLoaderCpuSeconds);
     Limit(RLIMIT_FSIZE, 0);
     Limit(RLIMIT_CORE, 0);
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return;
-    ShutFiles();
+    ShutFiles(readable);
     ForbidExecAndNetwork();
 }
 

@@ -2,9 +2,14 @@
 #include "picture/picture_decoder.h"
 
 #include "foundation/colour_grid.h"
+#include "picture/embedded_orientation.h"
+#include "picture/heif_decoder.h"
 #include "picture/picture_completeness.h"
 #include "picture/picture_error.h"
+#include "picture/picture_format.h"
 #include "picture/picture_limits.h"
+#include "picture/svg_decoder.h"
+#include "picture/tga_decoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -34,12 +39,26 @@ QSize ReduceJpegDecode(QImageReader& reader, QSize stored)
     return Divided(stored, divisor);
 }
 
-// The format by content; failing that, as the suffix names it (some formats have no signature).
-QByteArray FormatOf(QBuffer& buffer, const QString& suffix)
+QImage DecodeWithQt(const QByteArray& bytes, const QByteArray& format)
 {
-    QByteArray format = QImageReader(&buffer).format();
-    buffer.seek(0);
-    return format.isEmpty() ? suffix.toLatin1() : format;
+    if (format.isEmpty()) Refuse("not a picture");
+    QByteArray data = bytes;  // QBuffer wants a non-const array; this shares, never copies
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader::setAllocationLimit(kDecoderAllocationLimitMegabytes);
+    QImageReader reader(&buffer, format);
+    if (!reader.canRead()) Refuse("not a picture");
+    reader.setAutoTransform(true);
+    reader.setQuality(kFullQuality);
+    if (IsTruncated(bytes, format)) Refuse("truncated picture");
+    QSize decoded = reader.size();
+    if (format == "jpeg" && decoded.isValid()) decoded = ReduceJpegDecode(reader, decoded);
+    if (decoded.isValid() && PixelsOf(decoded) > kMaxDecodedPixels) Refuse("picture too large");
+    const QImage picture = reader.read();
+    if (picture.isNull()) Refuse("cannot decode the picture");
+    if (PixelsOf(picture.size()) > kMaxDecodedPixels) Refuse("picture too large");
+    if (reader.transformation() != QImageIOHandler::TransformationNone) return picture;
+    return Upright(picture, EmbeddedOrientation(bytes, format));
 }
 
 }  // namespace
@@ -56,23 +75,18 @@ int JpegDecodeDivisor(QSize stored)
 QImage DecodePicture(const QByteArray& bytes, const QString& suffix)
 {
     if (bytes.isEmpty()) Refuse("empty file");
-    QByteArray data = bytes;  // QBuffer wants a non-const array; this shares, never copies
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(kDecoderAllocationLimitMegabytes);
-    const QByteArray format = FormatOf(buffer, suffix);
-    QImageReader reader(&buffer, format);
-    if (!reader.canRead()) Refuse("not a picture");
-    reader.setAutoTransform(true);
-    reader.setQuality(kFullQuality);
-    if (IsTruncated(bytes, format)) Refuse("truncated picture");
-    QSize decoded = reader.size();
-    if (format == "jpeg" && decoded.isValid()) decoded = ReduceJpegDecode(reader, decoded);
-    if (decoded.isValid() && PixelsOf(decoded) > kMaxDecodedPixels) Refuse("picture too large");
-    const QImage picture = reader.read();
-    if (picture.isNull()) Refuse("cannot decode the picture");
-    if (PixelsOf(picture.size()) > kMaxDecodedPixels) Refuse("picture too large");
-    return picture;
+    const PictureFormat format = FormatOf(bytes, suffix);
+    switch (format.decoder) {
+    case PictureFormat::Decoder::Heif:
+        return DecodeHeif(bytes);
+    case PictureFormat::Decoder::Svg:
+        return RenderSvg(bytes);
+    case PictureFormat::Decoder::Tga:
+        return DecodeTga(bytes);
+    case PictureFormat::Decoder::Qt:
+        break;
+    }
+    return DecodeWithQt(bytes, format.name);
 }
 
 }  // namespace kestrova

@@ -10,9 +10,10 @@
 
 namespace kestrova {
 
-// The first picture of the bytes, turned upright by its EXIF orientation. The format is found
-// by content; `suffix` (a file name's extension, lower case) names it only for formats without
-// a signature. Very large JPEGs are decoded at a reduced size. Throws PictureError for anything
+// The first (or primary) picture of the bytes, turned upright by its EXIF orientation or its
+// HEIF transformations; an SVG is drawn at its own size over white. The format is found by
+// content; `suffix` (a file name's extension, lower case) names it only for formats without a
+// signature. Very large JPEGs are decoded at a reduced size. Throws PictureError for anything
 // that is not a readable picture: not a picture, cut off, too large, or failing to decode.
 QImage DecodePicture(const QByteArray& bytes, const QString& suffix);
 

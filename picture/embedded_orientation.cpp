@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/embedded_orientation.h"
+
+#include <QImageIOHandler>
+#include <QTransform>
+#include <QtEndian>
+
+#include <cstdint>
+
+namespace kestrova {
+namespace {
+
+constexpr uint16_t kOrientationTag = 0x0112;
+constexpr int kUpright = 1;
+
+class Reader {
+public:
+    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
+    bool Has(int64_t at, int64_t count) const { return at >= 0 && count >= 0 && at + count <= bytes_.size(); }
+    QByteArrayView At(int64_t at, int64_t count) const { return bytes_.sliced(at, count); }
+    uint32_t Big32(int64_t at) const { return qFromBigEndian<uint32_t>(bytes_.data() + at); }
+    uint32_t Little32(int64_t at) const { return qFromLittleEndian<uint32_t>(bytes_.data() + at); }
+
+private:
+    QByteArrayView bytes_;
+};
+
+// The orientation entry of the first image directory of EXIF data (a TIFF header and its IFDs).
+int OrientationOfExif(QByteArrayView exif)
+{
+    if (exif.startsWith("Exif\0\0")) exif = exif.sliced(6);
+    const Reader r(exif);
+    if (!r.Has(0, 8)) return kUpright;
+    const bool little = exif.startsWith("II");
+    if (!little && !exif.startsWith("MM")) return kUpright;
+    const auto u16 = [&](int64_t at) { return little ? qFromLittleEndian<uint16_t>(exif.data() + at) : qFromBigEndian<uint16_t>(exif.data() + at); };
+    const int64_t directory = little ? r.Little32(4) : r.Big32(4);
+    if (!r.Has(directory, 2)) return kUpright;
+    const int entries = u16(directory);
+    for (int i = 0; i < entries && r.Has(directory + 2 + 12 * i, 12); ++i) {
+        const int64_t entry = directory + 2 + 12 * i;
+        if (u16(entry) != kOrientationTag) continue;
+        const int orientation = u16(entry + 8);
+        return orientation >= 1 && orientation <= 8 ? orientation : kUpright;
+    }
+    return kUpright;
+}
+
+// PNG chunks: length, type, data, check value; the eXIf chunk comes before the image data.
+QByteArrayView PngExif(const Reader& r)
+{
+    for (int64_t at = 8; r.Has(at, 8);) {
+        const int64_t length = r.Big32(at);
+        const QByteArrayView type = r.At(at + 4, 4);
+        if (type == "IDAT" || !r.Has(at + 8, length)) break;
+        if (type == "eXIf") return r.At(at + 8, length);
+        at += 12 + length;
+    }
+    return {};
+}
+
+// WebP chunks after the RIFF header: four-character code, little-endian size, data padded to even.
+QByteArrayView WebpExif(const Reader& r)
+{
+    for (int64_t at = 12; r.Has(at, 8);) {
+        const int64_t size = r.Little32(at + 4);
+        if (!r.Has(at + 8, size)) break;
+        if (r.At(at, 4) == "EXIF") return r.At(at + 8, size);
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+int EmbeddedOrientation(const QByteArray& bytes, const QByteArray& format)
+{
+    const Reader r(bytes);
+    if (format == "png") return OrientationOfExif(PngExif(r));
+    if (format == "webp") return OrientationOfExif(WebpExif(r));
+    return kUpright;
+}
+
+// The same steps as Qt's own turn of a JPEG: mirror first, then a quarter turn.
+QImage Upright(const QImage& picture, int orientation)
+{
+    using T = QImageIOHandler::Transformation;
+    static constexpr T kTransformations[] = {QImageIOHandler::TransformationNone,
+                                             QImageIOHandler::TransformationNone,
+                                             QImageIOHandler::TransformationMirror,
+                                             QImageIOHandler::TransformationRotate180,
+                                             QImageIOHandler::TransformationFlip,
+                                             QImageIOHandler::TransformationFlipAndRotate90,
+                                             QImageIOHandler::TransformationRotate90,
+                                             QImageIOHandler::TransformationMirrorAndRotate90,
+                                             QImageIOHandler::TransformationRotate270};
+    const T turn = kTransformations[orientation >= 1 && orientation <= 8 ? orientation : 0];
+    if (turn == QImageIOHandler::TransformationNone) return picture;
+    if (turn == QImageIOHandler::TransformationRotate270) return picture.transformed(QTransform().rotate(270));
+    QImage turned = picture.mirrored(turn & QImageIOHandler::TransformationMirror, turn & QImageIOHandler::TransformationFlip);
+    return turn & QImageIOHandler::TransformationRotate90 ? turned.transformed(QTransform().rotate(90)) : turned;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/heif_decoder.h"
+
+#include "picture/picture_error.h"
+#include "picture/picture_limits.h"
+
+#include <libheif/heif.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace kestrova {
+namespace {
+
+// libheif's own bound on width and height, set before it reads the file: the longest side a
+// picture within the pixel limit can have at a 1:1 aspect is far below this, but a panorama
+// may be long and thin.
+constexpr int kMaxHeifSide = 32768;
+
+struct ContextFree {
+    void operator()(heif_context* c) const { heif_context_free(c); }
+};
+struct HandleRelease {
+    void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
+};
+struct ImageRelease {
+    void operator()(heif_image* i) const { heif_image_release(i); }
+};
+struct OptionsFree {
+    void operator()(heif_decoding_options* o) const { heif_decoding_options_free(o); }
+};
+
+void Check(const heif_error& error, const char* why)
+{
+    if (error.code != heif_error_Ok) throw PictureError(why);
+}
+
+QImage Copied(const heif_image* image, bool alpha, bool premultiplied)
+{
+    int stride = 0;
+    const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image, heif_channel_interleaved);
+    const int height = heif_image_get_height(image, heif_channel_interleaved);
+    if (plane == nullptr || width <= 0 || height <= 0) throw PictureError("cannot decode the picture");
+    QImage copy(width, height, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (copy.isNull()) throw PictureError("picture too large");
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * (alpha ? 4 : 3);
+    for (int y = 0; y < height; ++y) std::memcpy(copy.scanLine(y), plane + static_cast<std::ptrdiff_t>(y) * stride, rowBytes);
+    if (premultiplied) copy.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
+    return copy.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+}  // namespace
+
+bool IsHeif(const QByteArray& bytes)
+{
+    return heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<int>(std::min<qsizetype>(bytes.size(), 64))) ==
+           heif_filetype_yes_supported;
+}
+
+void LoadHeifCodecs() { heif_init(nullptr); }
+
+QImage DecodeHeif(const QByteArray& bytes)
+{
+    const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    if (!context) throw PictureError("picture too large");
+    heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
+    Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()), nullptr),
+          "not a picture");
+    heif_image_handle* primary = nullptr;
+    Check(heif_context_get_primary_image_handle(context.get(), &primary), "no picture in the file");
+    const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
+    const int64_t width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
+    if (width <= 0 || height <= 0) throw PictureError("cannot decode the picture");
+    if (width * height > kMaxDecodedPixels) throw PictureError("picture too large");
+    const bool alpha = heif_image_handle_has_alpha_channel(primary) != 0;
+    const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
+    heif_image* decoded = nullptr;
+    Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                            options.get()),
+          "cannot decode the picture");
+    const std::unique_ptr<heif_image, ImageRelease> image(decoded);
+    return Copied(decoded, alpha, alpha && heif_image_handle_is_premultiplied_alpha(primary) != 0);
+}
+
+}  // namespace kestrova

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/picture_format.h"
+
+#include "picture/heif_decoder.h"
+#include "picture/svg_decoder.h"
+#include "picture/tga_decoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace kestrova {
+namespace {
+
+constexpr qsizetype kIcoHeaderBytes = 6, kIcoEntryBytes = 16;
+
+uint32_t Little16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<uint16_t>(b.constData() + at); }
+uint32_t Little32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<uint32_t>(b.constData() + at); }
+
+// Every image an icon or cursor directory lists lies inside the file.
+bool IsIconDirectory(const QByteArray& b)
+{
+    if (b.size() < kIcoHeaderBytes) return false;
+    const int64_t count = Little16(b, 4);
+    const int64_t entriesEnd = kIcoHeaderBytes + count * kIcoEntryBytes;
+    if (count == 0 || entriesEnd > b.size()) return false;
+    for (int64_t i = 0; i < count; ++i) {
+        const qsizetype entry = kIcoHeaderBytes + i * kIcoEntryBytes;
+        const int64_t size = Little32(b, entry + 8), offset = Little32(b, entry + 12);
+        if (offset < entriesEnd || size == 0 || offset + size > b.size()) return false;
+    }
+    return true;
+}
+
+// A TGA has no signature, and its usual header reads as a cursor's: a file named .tga, or one
+// that is not a whole icon or cursor but is a whole TGA, is read as TGA.
+bool ReadAsTga(const QByteArray& bytes, const QByteArray& guessed, const QString& suffix)
+{
+    if (guessed == "tga") return true;
+    if (guessed != "ico" && guessed != "cur" && !guessed.isEmpty()) return false;
+    return suffix == QLatin1String("tga") || (!IsIconDirectory(bytes) && IsTga(bytes));
+}
+
+PictureFormat BySuffix(const QString& suffix)
+{
+    if (suffix == QLatin1String("svg")) return {PictureFormat::Decoder::Svg, {}};
+    if (suffix == QLatin1String("heic") || suffix == QLatin1String("heif") || suffix == QLatin1String("avif"))
+        return {PictureFormat::Decoder::Heif, {}};
+    return {PictureFormat::Decoder::Qt, suffix.toLatin1()};
+}
+
+}  // namespace
+
+PictureFormat FormatOf(const QByteArray& bytes, const QString& suffix)
+{
+    if (IsHeif(bytes)) return {PictureFormat::Decoder::Heif, {}};
+    if (IsSvg(bytes)) return {PictureFormat::Decoder::Svg, {}};
+    QByteArray data = bytes;  // QBuffer wants a non-const array; this shares, never copies
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray guessed = QImageReader(&buffer).format();
+    if (guessed == "svg" || guessed == "svgz") return {PictureFormat::Decoder::Qt, {}};  // only plain SVG, read above
+    if (ReadAsTga(bytes, guessed, suffix)) return {PictureFormat::Decoder::Tga, {}};
+    return guessed.isEmpty() ? BySuffix(suffix) : PictureFormat{PictureFormat::Decoder::Qt, guessed};
+}
+
+}  // namespace kestrova

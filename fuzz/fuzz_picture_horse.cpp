@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 10> kExtensions = {"png", "jpg", "gif", "bmp", "tga", "ico", "tif", "webp", "pbm", "xpm"};
+constexpr std::array<const char*, 13> kExtensions = {"png", "jpg", "gif", "bmp", "tga", "ico", "tif", "webp", "pbm", "xpm", "heic", "avif", "svg"};
 
 }  // namespace
 

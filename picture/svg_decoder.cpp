@@ -3,6 +3,7 @@
 
 #include "picture/picture_error.h"
 #include "picture/picture_limits.h"
+#include "picture/svg_size.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@ namespace kestrova {
 namespace {
 
 constexpr qsizetype kRootSearchBytes = 4096;
+constexpr int64_t kMaxDrawnElements = int64_t{1} << 20;
 
 // A reference inside the picture: to one of its own elements, or data carried in the reference.
 bool IsInside(const QString& target)
@@ -56,6 +58,8 @@ bool IsSvg(const QByteArray& bytes)
 QImage RenderSvg(const QByteArray& bytes)
 {
     if (NamesSomethingOutside(QString::fromUtf8(bytes))) throw PictureError("the picture names files outside itself");
+    const int64_t drawn = ExpandedElementCount(bytes);
+    if (drawn < 0 || drawn > kMaxDrawnElements) throw PictureError("the picture asks for too much drawing");
     QSvgRenderer renderer(bytes);
     if (!renderer.isValid()) throw PictureError("not a picture");
     // Its width and height, or where they are missing its view box.

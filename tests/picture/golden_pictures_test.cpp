@@ -9,8 +9,6 @@
 #include "tests/picture/picture_fixture.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +23,7 @@ QByteArray Digest(const ColourGrid& grid)
 }
 
 struct Golden {
+    const char* label;
     const char* file;
     const char* canvasMd5;
     const char* name;
@@ -32,7 +31,7 @@ struct Golden {
     int16_t sex, coat, qua, spe, sta, spi, teki, dart;
 };
 
-void PrintTo(const Golden& g, std::ostream* os) { *os << g.file; }
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.label; }
 
 class GoldenPicture : public ::testing::TestWithParam<Golden> {
 protected:
@@ -70,11 +69,22 @@ TEST_P(GoldenPicture, MakesItsHorse)
 INSTANTIATE_TEST_SUITE_P(
     Pictures, GoldenPicture,
     ::testing::Values(
-        Golden{"spots.png", "b773e7eb91c3ac5a51593d2a515cba6c", "spots", 459, 506, 0, 0, 2, 16, 28, 14, 0, 1},
-        Golden{"夕暮れの丘.jpg", "1e9e97cc0dbbcf72480c9986f12f95a5", "夕暮れの丘", 502, 450, 1, 0, 3, 17, 24, 19, 1, 2},
-        Golden{"tiles.bmp", "7537d60eadd9c034d8e0b2e234031712", "tiles", 449, 475, 0, 3, 2, 18, 31, 13, 0, 0},
-        Golden{"stripes.gif", "ea451dcc09809dd8f3385f0e8bf26bdd", "stripes", 459, 477, 0, 3, 3, 19, 32, 16, 0, 0}),
-    [](const auto& info) { return QFileInfo(QString::fromUtf8(info.param.file)).suffix().toStdString(); });
+        Golden{"png", "spots.png", "b773e7eb91c3ac5a51593d2a515cba6c", "spots", 459, 506, 0, 0, 2, 16, 28, 14, 0, 1},
+        Golden{"jpg", "夕暮れの丘.jpg", "1e9e97cc0dbbcf72480c9986f12f95a5", "夕暮れの丘", 502, 450, 1, 0, 3, 17, 24, 19, 1, 2},
+        Golden{"bmp", "tiles.bmp", "7537d60eadd9c034d8e0b2e234031712", "tiles", 449, 475, 0, 3, 2, 18, 31, 13, 0, 0},
+        Golden{"gif", "stripes.gif", "ea451dcc09809dd8f3385f0e8bf26bdd", "stripes", 459, 477, 0, 3, 3, 19, 32, 16, 0, 0},
+        Golden{"heic", "meadow.heic", "39459d9e8d148ef91494ec899edba6d8", "meadow", 513, 505, 1, 1, 2, 18, 28, 14, 0, 1},
+        Golden{"avif", "meadow.avif", "1cb958361407fd8498205df43e84f452", "meadow", 448, 517, 1, 2, 2, 18, 23, 13, 0, 0},
+        Golden{"svg", "flag.svg", "63693874506e37617926104574d1a4fe", "flag", 502, 477, 0, 3, 3, 22, 37, 19, 1, 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Lossless AVIF keeps every pixel of the PNG it was made from, and so its horse.
+TEST(GoldenPictures, LosslessAvifMakesThePngsHorse)
+{
+    PictureLoader loader;
+    EXPECT_EQ(loader.Load(FileSource(CommittedPicture("meadow-lossless.avif")), {}).canvas,
+              loader.Load(FileSource(CommittedPicture("meadow.png")), {}).canvas);
+}
 
 }  // namespace
 }  // namespace kestrova::testing

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a picture costs the game, side by side with what decoding it costs Qt alone: drops of
 // photograph-like JPEG, PNG and WebP pictures of 1 to 32 megapixels against Qt's in-process
-// QImageReader::read() of the same file; the game's resident memory after eight drops of the
-// largest pictures it accepts, and after a race with them; the time to fill the result window.
+// QImageReader::read() of the same file, and of a 12-megapixel HEIC photo against libheif's own
+// decode of it; the game's resident memory after eight drops of the largest pictures it
+// accepts, and after a race with them; the time to fill the result window.
 // Memory is measured in a child process that does nothing but play, so that the pictures this
 // program makes and decodes itself count for nothing.
 
@@ -25,10 +26,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <libheif/heif.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -119,6 +123,65 @@ void BenchDrops(FrmMain& frmMain, const QTemporaryDir& folder)
     }
 }
 
+// A HEIC photo as a phone writes one, encoded with libheif's own HEVC encoder.
+QString WriteHeic(const QTemporaryDir& folder, const QImage& photo)
+{
+    const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
+    heif_context* context = heif_context_alloc();
+    heif_image* image = nullptr;
+    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < rgb.height(); ++y) std::memcpy(plane + std::ptrdiff_t(y) * stride, rgb.constScanLine(y), std::size_t(rgb.width()) * 3);
+    heif_encoder* encoder = nullptr;
+    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+    heif_encoder_set_lossy_quality(encoder, 80);
+    heif_context_encode_image(context, image, encoder, nullptr, nullptr);
+    const QString path = folder.filePath(QStringLiteral("12MP.heic"));
+    heif_context_write_to_file(context, QFile::encodeName(path).constData());
+    heif_encoder_release(encoder);
+    heif_image_release(image);
+    heif_context_free(context);
+    return path;
+}
+
+// libheif's own decode of the whole file to interleaved RGB, in this process.
+bool HeifDecode(const QString& path)
+{
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* handle = nullptr;
+    heif_image* image = nullptr;
+    const bool decoded = heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok &&
+                         heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok &&
+                         heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code == heif_error_Ok;
+    heif_image_release(image);
+    heif_image_handle_release(handle);
+    heif_context_free(context);
+    return decoded;
+}
+
+void BenchHeic(FrmMain& frmMain, const QTemporaryDir& folder)
+{
+    const QString path = WriteHeic(folder, Photograph(FourByThree(12)));
+    std::vector<double> decodeMs, dropMs;
+    for (int run = 0; run < kRuns; ++run) {
+        Clock::time_point start = Clock::now();
+        const bool decoded = HeifDecode(path);
+        decodeMs.push_back(Ms(Clock::now() - start));
+        QThread::msleep(kBetweenDropsMs);
+        game.gateLoaded[0] = kFalse;
+        start = Clock::now();
+        frmMain.DropFiles(0, {path});
+        dropMs.push_back(Ms(Clock::now() - start));
+        if (!decoded || game.gateLoaded[0] != kTrue) std::printf("  %s did not load\n", qPrintable(path));
+    }
+    const Spread decode = SpreadOf(decodeMs), drop = SpreadOf(dropMs);
+    std::printf("Drop of a 12-megapixel HEIC (%.1f MB) against libheif's own decode, median (min-max) of %d:\n", QFile(path).size() / 1048576.0, kRuns);
+    std::printf("  libheif %.1f ms (%.1f-%.1f), drop %.1f ms (%.1f-%.1f), drop / decode %.2f\n", decode.median, decode.min, decode.max,
+                drop.median, drop.min, drop.max, drop.median / decode.median);
+}
+
 QStringList LargestPictures(const QTemporaryDir& folder)
 {
     const QString photos = Write(folder, QStringLiteral("32MP.png"), Photograph(FourByThree(32)), "png");
@@ -188,6 +251,7 @@ int Bench(int argc, char** argv)
     FrmMain frmMain;
     frmMain.show();
     BenchDrops(frmMain, folder);
+    BenchHeic(frmMain, folder);
     const QStringList largest = LargestPictures(folder);
     BenchMemory(largest);
     BenchResultWindow(frmMain, largest);

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <new>
 #include <sys/prctl.h>
@@ -68,6 +69,17 @@ QStringList FontFolders()
     return folders;
 }
 
+// Some decoders write their complaints about broken files straight to the standard error,
+// which is the game's; the game shows its own message instead. A sanitizer's report is kept.
+void QuietDecoders()
+{
+#ifndef KESTROVA_ADDRESS_SANITIZER
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+#endif
+}
+
 LoaderAnswer Answer(const LoaderRequest& request)
 {
     const QByteArray bytes = request.fileFd >= 0 ? ReadPictureFile(request.fileFd) : request.bytes;
@@ -100,11 +112,12 @@ int main(int argc, char** argv)
     }
     CloseInheritedFiles(kSocketFd);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // Decoders complain about broken files on the message log; the answer says it all.
+    // Decoders complain about broken files on Qt's message log too.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     LoadDecoders();
+    QuietDecoders();
     RaiseSandbox(FontFolders());
     const LoaderAnswer answer = Serve();
     try {

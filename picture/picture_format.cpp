@@ -64,4 +64,14 @@ PictureFormat FormatOf(const QByteArray& bytes, const QString& suffix)
     return guessed.isEmpty() ? BySuffix(suffix) : PictureFormat{PictureFormat::Decoder::Qt, guessed};
 }
 
+QStringList PictureFileSuffixes()
+{
+    QStringList suffixes = {QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("avif"), QStringLiteral("svg"), QStringLiteral("tga")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        if (format != "svgz") suffixes << QString::fromLatin1(format);
+    suffixes.removeDuplicates();
+    suffixes.sort();
+    return suffixes;
+}
+
 }  // namespace kestrova

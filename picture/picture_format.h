@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace kestrova {
 
@@ -15,5 +16,8 @@ struct PictureFormat {
 };
 
 PictureFormat FormatOf(const QByteArray& bytes, const QString& suffix);
+
+// The file suffixes of every format the intake reads, lower case, for a file dialog's filter.
+QStringList PictureFileSuffixes();
 
 }  // namespace kestrova

@@ -14,17 +14,25 @@ constexpr int32_t kHorseNameBytes = 18;
 
 QByteArray LastSegment(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
+PictureSource FileAt(const QByteArray& path)
+{
+    const QString name = FileNameOf(path);
+    return {path, {}, SuffixOf(name), name};
+}
+
 }  // namespace
 
-PictureSource FileSource(const QString& path) { return {QFile::encodeName(path), {}, SuffixOf(path)}; }
+PictureSource FileSource(const QString& path) { return FileAt(QFile::encodeName(path)); }
 
 PictureSource FileSource(const QUrl& localFile)
 {
-    const QByteArray path = QByteArray::fromPercentEncoding(localFile.path(QUrl::FullyEncoded).toLatin1());
-    return {path, {}, SuffixOf(FileNameOf(path))};
+    return FileAt(QByteArray::fromPercentEncoding(localFile.path(QUrl::FullyEncoded).toLatin1()));
 }
 
-PictureSource DataSource(const QByteArray& bytes, const QString& suffix) { return {{}, bytes, suffix.toLower()}; }
+PictureSource DataSource(const QByteArray& bytes, const QString& suffix, const QString& fileName)
+{
+    return {{}, bytes, suffix.toLower(), fileName};
+}
 
 // Most file names are UTF-8; one that is not was most likely written on a Latin-1 system,
 // and reading it so keeps every character it holds.
@@ -39,6 +47,8 @@ QString FileNameOf(const QByteArray& path)
 QString HorseNameFromFileName(const QString& fileName) { return LeftByByte(CutExt(fileName), kHorseNameBytes); }
 
 QString HorseNameFromFile(const QByteArray& path) { return HorseNameFromFileName(FileNameOf(path)); }
+
+QString HorseNameOf(const PictureSource& source) { return HorseNameFromFileName(source.fileName); }
 
 QString SuffixOf(const QString& fileName)
 {

@@ -14,6 +14,7 @@ struct PictureSource {
     QByteArray path;    // a file's path, or empty
     QByteArray bytes;   // the picture itself when there is no file
     QString suffix;     // names the format of bytes without a signature, lower case
+    QString fileName;   // what the horse is named after: the file's name, or one given
 
     bool IsFile() const { return !path.isEmpty(); }
 };
@@ -21,7 +22,7 @@ struct PictureSource {
 PictureSource FileSource(const QString& path);
 // A local file URL keeps its path's bytes exactly, percent-encoded or not.
 PictureSource FileSource(const QUrl& localFile);
-PictureSource DataSource(const QByteArray& bytes, const QString& suffix = {});
+PictureSource DataSource(const QByteArray& bytes, const QString& suffix = {}, const QString& fileName = {});
 
 // The file's name without its folder, as text: UTF-8 where the bytes are, Latin-1 otherwise.
 QString FileNameOf(const QByteArray& path);
@@ -29,6 +30,7 @@ QString FileNameOf(const QByteArray& path);
 // The file's name without its folder and extension, cut to 18 Shift_JIS bytes.
 QString HorseNameFromFileName(const QString& fileName);
 QString HorseNameFromFile(const QByteArray& path);
+QString HorseNameOf(const PictureSource& source);
 
 // The lower-case extension of a file name, which names a format that has no signature.
 QString SuffixOf(const QString& fileName);

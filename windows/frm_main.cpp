@@ -6,31 +6,34 @@
 #include "breeding/generation_error.h"
 #include "breeding/horse_generation.h"
 #include "foundation/game_state.h"
+#include "foundation/text_helpers.h"
 #include "foundation/window_protocol.h"
+#include "picture/picture_error.h"
+#include "picture/picture_loader.h"
 #include "race/frm_race.h"
 #include "race/margin_words.h"
 #include "race/race_hooks.h"
 #include "race/race_loop.h"
-#include "picture/picture_error.h"
-#include "picture/picture_loader.h"
 #include "race/race_preparation.h"
+#include "windows/file_chooser.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_result.h"
 #include "windows/frm_select.h"
+#include "windows/offered_pictures.h"
 #include "windows/window_look.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
+#include <QCursor>
 #include <QFileInfo>
-#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QtMath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QtMath>
 
 namespace kestrova {
 namespace {
@@ -54,65 +57,25 @@ const std::array<Course, 4> kCourses = {{
 
 constexpr QSize kGateSize(131, 129);
 
-QList<PictureSource> DroppedFiles(const QMimeData* data)
-{
-    QList<PictureSource> files;
-    if (data == nullptr || !data->hasUrls()) return files;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files.append(FileSource(url));
-    return files;
-}
-
 // A picture and its name, decoded once, committed to the gate only with its horse.
 struct DroppedPicture {
     LoadedPicture picture;
     QString name;
 };
 
-DroppedPicture LastOf(const QList<PictureSource>& files, QSize displayBox)
+DroppedPicture LastOf(const QList<PictureSource>& pictures, QSize displayBox)
 {
     DroppedPicture dropped;
-    if (files.isEmpty()) throw PictureError("nothing was dropped");
-    for (const PictureSource& file : files) dropped = {GamePictureLoader().Load(file, displayBox), HorseNameFromFile(file.path)};
+    if (pictures.isEmpty()) throw PictureError("nothing was dropped");
+    for (const PictureSource& picture : pictures) dropped = {GamePictureLoader().Load(picture, displayBox), HorseNameOf(picture)};
     return dropped;
 }
 
+const QString kEmptyGateTip = QStringLiteral("画像ファイルをここにドラッグしてください。\n"
+                                             "ダブルクリックか Enter でファイルを選べます。\n"
+                                             "Ctrl+V で貼り付けることもできます。");
+
 }  // namespace
-
-GatePicture::GatePicture(int gate, QWidget* parent) : QLabel(parent), gate_(gate)
-{
-    setAcceptDrops(true);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setScaledContents(true);
-}
-
-void GatePicture::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (DroppedFiles(event->mimeData()).isEmpty()) return event->ignore();
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void GatePicture::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (DroppedFiles(event->mimeData()).isEmpty()) return event->ignore();
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void GatePicture::dropEvent(QDropEvent* event)
-{
-    const QList<PictureSource> files = DroppedFiles(event->mimeData());
-    if (files.isEmpty()) return event->ignore();
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    emit filesDropped(gate_, files);
-}
-
-void GatePicture::mousePressEvent(QMouseEvent* event)
-{
-    emit pressed(gate_, event->button(), event->globalPosition().toPoint());
-}
 
 FrmMain::FrmMain()
 {
@@ -126,7 +89,10 @@ FrmMain::FrmMain()
     command1_ = new QPushButton(QStringLiteral("レース開始"), this);
     command1_->setGeometry(336, 352, 117, 38);
     MakeWhiteButton(*command1_);
+    command1_->setAutoDefault(true);  // Enter on the focused button starts the race
     connect(command1_, &QPushButton::clicked, this, &FrmMain::StartRace);
+    SetTabOrder();
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &FrmMain::Paste);
     SetDebugSheetRefresher([this] { DebugSheet().Refresh(); });
     SetCoatSource([this](int gate) { return DebugSheet().CoatCode(gate); });
     GamePictureLoader();  // the first loader starts now, ahead of the first drop
@@ -146,14 +112,26 @@ void FrmMain::BuildGates()
         auto* box = new GatePicture(gate, this);
         box->setGeometry(QRect(QPoint(kGateLefts[gate % 4], kGateTops[gate / 4]), kGateSize));
         box->setPixmap(placeholder);
-        connect(box, &GatePicture::filesDropped, this, &FrmMain::DropPictures);
+        connect(box, &GatePicture::picturesDropped, this, &FrmMain::DropPictures);
         connect(box, &GatePicture::pressed, this, &FrmMain::OnGatePressed);
+        connect(box, &GatePicture::chooseRequested, this, &FrmMain::ChooseFile);
+        connect(box, &GatePicture::menuRequested, this, &FrmMain::ShowGateMenu);
+        connect(box, &GatePicture::focusStepRequested, this, &FrmMain::StepFocus);
         image1_[static_cast<std::size_t>(gate)] = box;
         // The name texts are kept, never shown.
         auto* name = new QLabel(this);
         name->hide();
         lblUmaName_[static_cast<std::size_t>(gate)] = name;
+        DescribeGate(gate);
     }
+}
+
+// Tab takes the gates in post order, then the course, then the start button.
+void FrmMain::SetTabOrder()
+{
+    QList<QWidget*> order(image1_.begin(), image1_.end());
+    order << option1_[0] << option1_[1] << option1_[2] << option1_[3] << command1_;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void FrmMain::BuildCourseChoice()
@@ -188,24 +166,74 @@ void FrmMain::DropFiles(int gate, const QStringList& paths)
     DropPictures(gate, files);
 }
 
-void FrmMain::DropPictures(int gate, const QList<PictureSource>& files)
+void FrmMain::DropPictures(int gate, const QList<PictureSource>& pictures)
 {
     const auto g = static_cast<std::size_t>(gate);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const DroppedPicture dropped = LastOf(files, DisplayBox());
+        const DroppedPicture dropped = LastOf(pictures, DisplayBox());
         GenerateHorse(static_cast<int16_t>(gate), dropped.picture.canvas, dropped.name);
         image1_[g]->setPixmap(QPixmap::fromImage(dropped.picture.display));
         lblUmaName_[g]->setText(dropped.name);
         gatePictures_[g] = dropped.picture.display;
         picture2_[g] = dropped.picture.canvas;
         game.gateLoaded[g] = kTrue;
+        DescribeGate(gate);
         QApplication::restoreOverrideCursor();
     } catch (const PictureError&) {
         ShowDropError();
     } catch (const GenerationError&) {
         ShowDropError();
     }
+}
+
+void FrmMain::ChooseFile(int gate)
+{
+    const QString path = ChoosePictureFile(this, lastFolder_);
+    if (path.isEmpty()) return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    DropFiles(gate, {path});
+}
+
+void FrmMain::Paste()
+{
+    const int gate = GateForPaste();
+    if (gate < 0) return;
+    const QList<PictureSource> pictures = OfferedPictures(QGuiApplication::clipboard()->mimeData(), gate);
+    if (!pictures.isEmpty()) DropPictures(gate, pictures);
+}
+
+int FrmMain::GateForPaste() const
+{
+    for (const GatePicture* box : image1_)
+        if (box->rect().contains(box->mapFromGlobal(QCursor::pos()))) return box->Gate();
+    for (const GatePicture* box : image1_)
+        if (box->hasFocus()) return box->Gate();
+    return -1;
+}
+
+void FrmMain::StepFocus(int gate, int step)
+{
+    const int next = gate + step;
+    if (next >= 0 && next < kGateCount) image1_[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+}
+
+// What the player and assistive technology learn of a gate: its post, and once it holds a
+// horse, the horse's name, sex, coat and parents.
+void FrmMain::DescribeGate(int gate)
+{
+    const auto g = static_cast<std::size_t>(gate);
+    const QString post = QStringLiteral("%1枠").arg(gate + 1);
+    GatePicture* box = image1_[g];
+    if (game.gateLoaded[g] != kTrue) {
+        box->setAccessibleName(post);
+        box->setToolTip(kEmptyGateTip);
+        return;
+    }
+    const UmaEntry& horse = game.umaEntry[g];
+    box->setAccessibleName(post + u' ' + horse.name);
+    box->setToolTip(QStringLiteral("%1　%2\n%3・%4\n父 %5 × 母 %6")
+                        .arg(post, horse.name, SeiStr(horse.sex), KeiStr(horse.coat), horse.fName, horse.mName));
 }
 
 // The gates are the largest boxes that show a horse's picture.
@@ -224,7 +252,12 @@ void FrmMain::ShowDropError()
 
 void FrmMain::OnGatePressed(int gate, Qt::MouseButton button, QPoint globalPosition)
 {
-    if (game.gateLoaded[static_cast<std::size_t>(gate)] != kTrue || button != Qt::RightButton) return;
+    if (button == Qt::RightButton) ShowGateMenu(gate, globalPosition);
+}
+
+void FrmMain::ShowGateMenu(int gate, QPoint globalPosition)
+{
+    if (game.gateLoaded[static_cast<std::size_t>(gate)] != kTrue) return;
     game.menuGate = static_cast<int16_t>(gate);
     mnuUmaInfo_->popup(globalPosition);
 }

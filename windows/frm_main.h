@@ -5,6 +5,7 @@
 
 #include "foundation/colour_grid.h"
 #include "picture/picture_source.h"
+#include "windows/gate_picture.h"
 
 #include <QImage>
 #include <QLabel>
@@ -24,35 +25,20 @@ class FrmRace;
 class FrmSelect;
 struct GateShowing;
 
-// One gate's picture box: a drop target for files and the place of the popup menu.
-class GatePicture : public QLabel {
-    Q_OBJECT
-public:
-    GatePicture(int gate, QWidget* parent);
-
-signals:
-    void filesDropped(int gate, const QList<kestrova::PictureSource>& files);
-    void pressed(int gate, Qt::MouseButton button, QPoint globalPosition);
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    int gate_;
-};
-
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
     FrmMain();
     ~FrmMain() override;
 
-    // The drop sequence on gate g, also reached from tests without a drag.
-    void DropPictures(int gate, const QList<PictureSource>& files);
+    // The drop sequence on gate g: for dropped files and pictures, a chosen file, a paste; also
+    // reached from tests without a drag.
+    void DropPictures(int gate, const QList<PictureSource>& pictures);
     void DropFiles(int gate, const QStringList& paths);
+    // The file dialog for gate g, starting in the folder last used.
+    void ChooseFile(int gate);
+    // The clipboard onto the gate under the pointer, or else the gate with the focus.
+    void Paste();
     // The start button.
     void StartRace();
 
@@ -73,7 +59,12 @@ private:
     void BuildGates();
     void BuildCourseChoice();
     void BuildPopupMenu();
+    void SetTabOrder();
     void OnGatePressed(int gate, Qt::MouseButton button, QPoint globalPosition);
+    void ShowGateMenu(int gate, QPoint globalPosition);
+    void StepFocus(int gate, int step);
+    void DescribeGate(int gate);
+    int GateForPaste() const;
     void ShowPedigree();
     void ShowDropError();
     void StoreRaceConditions();
@@ -89,6 +80,7 @@ private:
     QMenu* mnuUmaInfo_ = nullptr;
     FrmSelect* debugSheet_ = nullptr;
     std::unique_ptr<FrmRace> race_;
+    QString lastFolder_;  // where the file dialog opens, for this run only
 };
 
 }  // namespace kestrova

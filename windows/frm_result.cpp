@@ -103,6 +103,9 @@ void FrmResult::Load(const GateShowing& gates)
         const auto gate = static_cast<std::size_t>(game.orderGate[k]);
         label8_[k]->setText(gates.names.at(gate));
         image1_[k]->setPixmap(QPixmap::fromImage(gates.pictures.at(gate)));
+        const QString whose = QStringLiteral("%1着　%2枠　%3").arg(k + 1).arg(gate + 1).arg(gates.names.at(gate));
+        image1_[k]->setToolTip(whose);
+        image1_[k]->setAccessibleName(whose);
     }
     for (std::size_t k = 0; k < label6_.size(); ++k) label6_[k]->setText(ChakusaText(race.chakusa[k]));
 }

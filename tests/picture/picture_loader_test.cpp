@@ -80,7 +80,7 @@ TEST_F(PictureLoaderTest, ReadsAFileWhoseNameIsNotUtf8)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
     std::fclose(file);
 
-    EXPECT_NO_THROW(loader.Load(PictureSource{latin1Name, {}, QStringLiteral("png")}, {}));
+    EXPECT_NO_THROW(loader.Load(PictureSource{latin1Name, {}, QStringLiteral("png"), {}}, {}));
     const QUrl url = QUrl::fromEncoded("file://" + latin1Name.toPercentEncoding("/"));
     EXPECT_EQ(FileSource(url).path, latin1Name);
     EXPECT_NO_THROW(loader.Load(FileSource(url), {}));

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every way a player has to give a gate its picture (a drop, the file dialog by mouse or key,
+// the clipboard, a drag out of a web browser) runs the drop sequence, and the keyboard alone
+// fills the gates and starts the race. Names and tooltips tell whose horse is whose.
+
+#include "foundation/game_state.h"
+#include "foundation/text_helpers.h"
+#include "tests/windows/game_fixture.h"
+#include "windows/file_chooser.h"
+#include "windows/frm_main.h"
+#include "windows/frm_result.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+
+namespace kestrova {
+namespace {
+
+const QString kDropError = QStringLiteral("このファイルは、読込めません。");
+
+QByteArray PngBytes(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+Qt::DropAction DragOver(QWidget* gate, const QMimeData* data)
+{
+    QDragEnterEvent event({10, 10}, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    event.setDropAction(Qt::IgnoreAction);
+    QApplication::sendEvent(gate, &event);
+    return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+}
+
+// As a real drag does: the drop comes after the gate has answered the drag's entry.
+void Drop(QWidget* gate, const QMimeData* data)
+{
+    DragOver(gate, data);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gate, &event);
+}
+
+// Image data as a web browser offers it: the picture's bytes and the address it came from.
+QMimeData* BrowserPicture(const QByteArray& png, const QString& address = {})
+{
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), png);
+    if (!address.isEmpty()) data->setUrls({QUrl(address)});
+    return data;
+}
+
+class WaysIn : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        frmMain = std::make_unique<FrmMain>();
+        frmMain->show();
+        QApplication::setActiveWindow(frmMain.get());
+        SetFileChooser([this](QWidget*, const QString& startFolder) {
+            startFolders.push_back(startFolder);
+            return chosen;
+        });
+    }
+    void TearDown() override
+    {
+        SetFileChooser({});
+        QGuiApplication::clipboard()->clear();
+        frmMain.reset();
+        GameFixture::TearDown();
+    }
+
+    // The focused gate takes a paste when the pointer is over no gate.
+    void Focus(int gate)
+    {
+        QCursor::setPos(0, 0);
+        QApplication::setActiveWindow(frmMain.get());
+        frmMain->Image1(gate)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    using Way = std::function<void(int gate, const QString& path)>;
+
+    // Each way, given a picture file it may read or hand over as bytes.
+    std::vector<std::pair<const char*, Way>> Ways()
+    {
+        return {
+            {"drop of a file", [this](int gate, const QString& path) {
+                 QMimeData data;
+                 data.setUrls({QUrl::fromLocalFile(path)});
+                 Drop(frmMain->Image1(gate), &data);
+             }},
+            {"double click", [this](int gate, const QString& path) {
+                 chosen = path;
+                 QTest::mouseDClick(frmMain->Image1(gate), Qt::LeftButton);
+             }},
+            {"Enter", [this](int gate, const QString& path) {
+                 chosen = path;
+                 Focus(gate);
+                 QTest::keyClick(frmMain->Image1(gate), Qt::Key_Return);
+             }},
+            {"paste of a file", [this](int gate, const QString& path) {
+                 auto* data = new QMimeData;
+                 data->setUrls({QUrl::fromLocalFile(path)});
+                 QGuiApplication::clipboard()->setMimeData(data);
+                 Focus(gate);
+                 QTest::keyClick(frmMain.get(), Qt::Key_V, Qt::ControlModifier);
+             }},
+            {"paste of image data", [this](int gate, const QString& path) {
+                 QGuiApplication::clipboard()->setMimeData(BrowserPicture(PngBytes(path), QUrl::fromLocalFile(path).toString()));
+                 Focus(gate);
+                 frmMain->Paste();
+             }},
+            {"drag from a browser", [this](int gate, const QString& path) {
+                 const std::unique_ptr<QMimeData> data(BrowserPicture(PngBytes(path), QStringLiteral("https://example.com/img/") + QFileInfo(path).fileName()));
+                 ASSERT_EQ(DragOver(frmMain->Image1(gate), data.get()), Qt::CopyAction);
+                 Drop(frmMain->Image1(gate), data.get());
+             }},
+        };
+    }
+
+    std::unique_ptr<FrmMain> frmMain;
+    QString chosen;
+    std::vector<QString> startFolders;
+};
+
+TEST_F(WaysIn, EachWayLoadsAnEmptyGateAndReplacesALoadedOne)
+{
+    int seed = 1;
+    for (const auto& [way, give] : Ways()) {
+        ResetGameState();
+        for (const char* name : {"一頭目", "二頭目"}) {
+            give(2, WritePicture(QString::fromUtf8(name) + QStringLiteral(".png"), seed++));
+            EXPECT_EQ(game.gateLoaded[2], kTrue) << way;
+            EXPECT_EQ(game.umaEntry[2].name, QString::fromUtf8(name)) << way;
+            EXPECT_EQ(frmMain->LblUmaName(2)->text(), QString::fromUtf8(name)) << way;
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WaysIn, ARefusedPictureByAnyWayLeavesTheGateAsItWas)
+{
+    frmMain->DropFiles(2, {WritePicture(QStringLiteral("元の馬.png"), 3)});
+    const UmaEntry before = game.umaEntry[2];
+    const QString broken = WriteFile(QStringLiteral("壊れた.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + "broken");
+    for (const auto& [way, give] : Ways()) {
+        const std::size_t seen = messages.size();
+        give(2, broken);
+        ASSERT_EQ(messages.size(), seen + 1) << way;
+        EXPECT_EQ(messages.back().text, kDropError) << way;
+        EXPECT_EQ(game.umaEntry[2], before) << way;
+        EXPECT_EQ(frmMain->LblUmaName(2)->text(), u"元の馬"_qs) << way;
+    }
+}
+
+TEST_F(WaysIn, DragsOfTextOrRemoteAddressesAloneAreRefused)
+{
+    QMimeData text;
+    text.setText(QStringLiteral("https://example.com/horse.png"));
+    QMimeData remote;
+    remote.setUrls({QUrl(QStringLiteral("https://example.com/horse.png"))});
+    for (const QMimeData* data : {&text, &remote}) {
+        EXPECT_EQ(DragOver(frmMain->Image1(0), data), Qt::IgnoreAction);
+        Drop(frmMain->Image1(0), data);
+    }
+    EXPECT_EQ(game.gateLoaded[0], kFalse);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WaysIn, APictureWithoutAFileIsNamedAfterItsAddressOrItsPost)
+{
+    const QByteArray png = PngBytes(WritePicture(QStringLiteral("x.png"), 7));
+    struct Case {
+        QString address;
+        QString name;
+    };
+    for (const Case& c : {Case{QStringLiteral("https://example.com/photos/%E6%A0%97%E6%AF%9B%E3%81%AE%E9%A6%AC.jpg?size=large#top"), u"栗毛の馬"_qs},
+                          Case{QStringLiteral("https://example.com/"), u"名無し3"_qs}, Case{{}, u"名無し3"_qs}}) {
+        QGuiApplication::clipboard()->setMimeData(BrowserPicture(png, c.address));
+        Focus(2);
+        frmMain->Paste();
+        EXPECT_EQ(game.umaEntry[2].name, c.name) << qPrintable(c.address);
+    }
+    auto* screenshot = new QMimeData;
+    screenshot->setImageData(QImage(QSize(40, 30), QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(screenshot);
+    Focus(6);
+    frmMain->Paste();
+    EXPECT_EQ(game.umaEntry[6].name, u"名無し7"_qs) << "a picture that is pixels already";
+}
+
+TEST_F(WaysIn, TheFileDialogStartsWhereTheLastFileWasChosen)
+{
+    frmMain->ChooseFile(0);  // chosen is empty: the player cancelled
+    EXPECT_EQ(game.gateLoaded[0], kFalse);
+    chosen = WritePicture(QStringLiteral("a.png"), 1);
+    frmMain->ChooseFile(0);
+    frmMain->ChooseFile(1);
+    ASSERT_EQ(startFolders.size(), 3u);
+    EXPECT_EQ(startFolders[1], QString());
+    EXPECT_EQ(startFolders[2], QFileInfo(chosen).absolutePath());
+}
+
+TEST_F(WaysIn, TheKeyboardAloneFillsTheGatesAndStartsTheRace)
+{
+    frmMain->Image1(0)->setFocus(Qt::TabFocusReason);
+    for (int gate = 0; gate < kGateCount; ++gate) {
+        ASSERT_TRUE(frmMain->Image1(gate)->hasFocus()) << gate;
+        chosen = WritePicture(QStringLiteral("%1番.png").arg(gate + 1), gate + 1);
+        QTest::keyClick(QApplication::focusWidget(), gate % 2 ? Qt::Key_Space : Qt::Key_Enter);
+        QTest::keyClick(QApplication::focusWidget(), gate == 3 ? Qt::Key_Right : Qt::Key_Tab);
+    }
+    ASSERT_TRUE(frmMain->Option1(0)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(frmMain->Command1()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(game.raceConditions.distance, 20);
+    EXPECT_TRUE(messages.empty());
+    FrmResult* result = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<FrmResult*>(window); shown && shown->isVisible()) result = shown;
+    ASSERT_NE(result, nullptr) << "the race was run";
+    result->Command1()->click();
+}
+
+TEST_F(WaysIn, ArrowsMoveAlongThePostsAndTheMenuKeyOpensThePopup)
+{
+    Focus(1);
+    QTest::keyClick(frmMain->Image1(1), Qt::Key_Down);
+    EXPECT_TRUE(frmMain->Image1(5)->hasFocus());
+    QTest::keyClick(frmMain->Image1(5), Qt::Key_Left);
+    EXPECT_TRUE(frmMain->Image1(4)->hasFocus());
+    QTest::keyClick(frmMain->Image1(4), Qt::Key_Menu);
+    EXPECT_FALSE(frmMain->MnuUmaInfo()->isVisible()) << "an empty gate has no menu";
+    frmMain->DropFiles(4, {WritePicture(QStringLiteral("a.png"), 1)});
+    QTest::keyClick(frmMain->Image1(4), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(frmMain->MnuUmaInfo()->isVisible());
+    EXPECT_EQ(game.menuGate, 4);
+    frmMain->MnuUmaInfo()->hide();
+}
+
+TEST_F(WaysIn, TooltipsAndAccessibleNamesTellWhoseHorseIsWhose)
+{
+    EXPECT_EQ(frmMain->Image1(2)->accessibleName(), u"3枠"_qs);
+    EXPECT_TRUE(frmMain->Image1(2)->toolTip().contains(u"ダブルクリック"_qs));
+    EXPECT_TRUE(frmMain->Image1(2)->toolTip().contains(u"Ctrl+V"_qs));
+    frmMain->DropFiles(2, {WritePicture(QStringLiteral("ハヤテ.png"), 2)});
+    const UmaEntry& horse = game.umaEntry[2];
+    EXPECT_EQ(frmMain->Image1(2)->accessibleName(), u"3枠 ハヤテ"_qs);
+    EXPECT_EQ(frmMain->Image1(2)->toolTip(), QStringLiteral("3枠　ハヤテ\n%1・%2\n父 %3 × 母 %4")
+                                                 .arg(SeiStr(horse.sex), KeiStr(horse.coat), horse.fName, horse.mName));
+
+    game.orderGate = {2, 0, 1, 3, 4, 5, 6, 7};
+    const FrmResult result(frmMain->Showing(), {});
+    EXPECT_EQ(result.Image1(0)->toolTip(), u"1着　3枠　ハヤテ"_qs);
+    EXPECT_EQ(result.Image1(0)->accessibleName(), u"1着　3枠　ハヤテ"_qs);
+}
+
+}  // namespace
+}  // namespace kestrova

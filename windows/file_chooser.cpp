@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/file_chooser.h"
+
+#include "picture/picture_format.h"
+
+#include <QFileDialog>
+
+namespace kestrova {
+namespace {
+
+FileChooser& Chooser()
+{
+    static FileChooser chooser;
+    return chooser;
+}
+
+QString PictureFilter()
+{
+    QStringList patterns;
+    for (const QString& suffix : PictureFileSuffixes()) patterns << QStringLiteral("*.") + suffix;
+    return QStringLiteral("画像ファイル (%1);;すべてのファイル (*)").arg(patterns.join(u' '));
+}
+
+}  // namespace
+
+void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
+
+QString ChoosePictureFile(QWidget* parent, const QString& startFolder)
+{
+    if (Chooser()) return Chooser()(parent, startFolder);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("画像ファイルを開く"), startFolder, PictureFilter());
+}
+
+}  // namespace kestrova

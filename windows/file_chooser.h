@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where the player chooses a picture file: the platform's file dialog, which goes through the
+// desktop portal where there is one. Tests put a chooser of their own in its place.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kestrova {
+
+// Returns the chosen file, or an empty text when the player chose none.
+using FileChooser = std::function<QString(QWidget* parent, const QString& startFolder)>;
+
+// An empty chooser restores the file dialog.
+void SetFileChooser(FileChooser chooser);
+
+QString ChoosePictureFile(QWidget* parent, const QString& startFolder);
+
+}  // namespace kestrova

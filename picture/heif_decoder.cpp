@@ -24,9 +24,6 @@ struct ContextFree {
 struct HandleRelease {
     void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
 };
-struct ImageRelease {
-    void operator()(heif_image* i) const { heif_image_release(i); }
-};
 struct OptionsFree {
     void operator()(heif_decoding_options* o) const { heif_decoding_options_free(o); }
 };
@@ -36,19 +33,25 @@ void Check(const heif_error& error, const char* why)
     if (error.code != heif_error_Ok) throw PictureError(why);
 }
 
-QImage Copied(const heif_image* image, bool alpha, bool premultiplied)
+// The decoded image as it is, without a copy: the picture owns it from here on.
+QImage Wrapped(heif_image* image, QImage::Format format)
 {
     int stride = 0;
     const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
     const int width = heif_image_get_width(image, heif_channel_interleaved);
     const int height = heif_image_get_height(image, heif_channel_interleaved);
-    if (plane == nullptr || width <= 0 || height <= 0) throw PictureError("cannot decode the picture");
-    QImage copy(width, height, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    if (copy.isNull()) throw PictureError("picture too large");
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * (alpha ? 4 : 3);
-    for (int y = 0; y < height; ++y) std::memcpy(copy.scanLine(y), plane + static_cast<std::ptrdiff_t>(y) * stride, rowBytes);
-    if (premultiplied) copy.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
-    return copy.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (plane == nullptr || width <= 0 || height <= 0) {
+        heif_image_release(image);
+        throw PictureError("cannot decode the picture");
+    }
+    const auto release = [](void* owned) { heif_image_release(static_cast<heif_image*>(owned)); };
+    return QImage(plane, width, height, stride, format, release, image);
+}
+
+QImage::Format FormatOf(const heif_image_handle* handle)
+{
+    if (heif_image_handle_has_alpha_channel(handle) == 0) return QImage::Format_RGBX8888;
+    return heif_image_handle_is_premultiplied_alpha(handle) != 0 ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBA8888;
 }
 
 }  // namespace
@@ -74,14 +77,10 @@ QImage DecodeHeif(const QByteArray& bytes)
     const int64_t width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
     if (width <= 0 || height <= 0) throw PictureError("cannot decode the picture");
     if (width * height > kMaxDecodedPixels) throw PictureError("picture too large");
-    const bool alpha = heif_image_handle_has_alpha_channel(primary) != 0;
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     heif_image* decoded = nullptr;
-    Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                            options.get()),
-          "cannot decode the picture");
-    const std::unique_ptr<heif_image, ImageRelease> image(decoded);
-    return Copied(decoded, alpha, alpha && heif_image_handle_is_premultiplied_alpha(primary) != 0);
+    Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get()), "cannot decode the picture");
+    return Wrapped(decoded, FormatOf(primary));
 }
 
 }  // namespace kestrova

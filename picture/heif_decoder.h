@@ -10,8 +10,8 @@ namespace kestrova {
 // True when the bytes begin as a HEIF file that libheif reads.
 bool IsHeif(const QByteArray& bytes);
 
-// The primary image, turned and mirrored as the file says, at 8 bits a channel. The size the
-// file declares is checked before anything is decoded. Throws PictureError.
+// The primary image, turned and mirrored as the file says, at 8 bits a channel, red first.
+// The size the file declares is checked before anything is decoded. Throws PictureError.
 QImage DecodeHeif(const QByteArray& bytes);
 
 // Loads libheif's codecs now, while their files can still be opened.

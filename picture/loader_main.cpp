@@ -17,10 +17,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QStandardPaths>
 
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <cstdio>
 #include <new>
 #include <sys/prctl.h>
@@ -43,6 +45,20 @@ bool IsSocket(int fd)
     return ::fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
+// The decoders of photographs set themselves up on their first picture; a small one of each,
+// while the loader waits, spares the player's picture that time.
+void WarmCommonDecoders()
+{
+    const QImage small(16, 16, QImage::Format_RGB32);
+    for (const char* format : {"jpeg", "png", "webp"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, format).write(small);
+        DisplayPicture(DecodePicture(bytes, {}), {8, 8});
+    }
+}
+
 // Every decoder is loaded now, while its file can still be opened: each Qt plugin is asked
 // whether it reads a few zero bytes, libheif loads its codecs, and a line of SVG text loads
 // the font database.
@@ -57,6 +73,7 @@ void LoadDecoders()
     }
     LoadHeifCodecs();
     RenderSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><text y="8">馬</text></svg>)");
+    WarmCommonDecoders();
 }
 
 // SVG text is drawn from the system's fonts, which are read as it is drawn.
@@ -80,11 +97,14 @@ void QuietDecoders()
 #endif
 }
 
+// The display picture is scaled while the canvas is summed.
 LoaderAnswer Answer(const LoaderRequest& request)
 {
     const QByteArray bytes = request.fileFd >= 0 ? ReadPictureFile(request.fileFd) : request.bytes;
     const QImage picture = DecodePicture(bytes, request.suffix);
-    return {false, {}, CanvasFromImage(picture), DisplayPicture(picture, request.displayBox)};
+    std::future<QImage> display = std::async(std::launch::async, [&] { return DisplayPicture(picture, request.displayBox); });
+    const ColourGrid canvas = CanvasFromImage(picture);
+    return {false, {}, canvas, display.get()};
 }
 
 LoaderAnswer Refusal(const char* why) { return {true, QString::fromUtf8(why), {}, {}}; }

@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kestrova {
@@ -124,19 +125,32 @@ Channels SumOpaque(const QRgb* pixels, int begin, int end)
     return {red * kWiden, green * kWiden, blue * kWiden};
 }
 
-// 0xffRRGGBB.
+// Four bytes a pixel, read as 0xAARRGGBB; in red-first formats (R, G, B, A in memory) red and
+// blue trade places.
+Channels InOrder(Channels channels, bool redFirst)
+{
+    if (redFirst) std::swap(channels[0], channels[2]);
+    return channels;
+}
+
+// Opaque: 0xffRRGGBB, or its red-first twin.
 class OpaqueReader : public RowReader {
 public:
+    explicit OpaqueReader(bool redFirst) : redFirst_(redFirst) {}
     Channels Sum(const uchar* line, int begin, int end) const override
     {
-        return SumOpaque(reinterpret_cast<const QRgb*>(line), begin, end);
+        return InOrder(SumOpaque(reinterpret_cast<const QRgb*>(line), begin, end), redFirst_);
     }
+
+private:
+    bool redFirst_;
 };
 
-// 0xAARRGGBB, not premultiplied: runs of opaque pixels are summed as such, and a see-through
-// channel is looked up by its alpha and value.
+// 0xAARRGGBB, or its red-first twin, not premultiplied: runs of opaque pixels are summed as
+// such, and a see-through channel is looked up by its alpha and value.
 class AlphaReader : public RowReader {
 public:
+    explicit AlphaReader(bool redFirst) : redFirst_(redFirst) {}
     Channels Sum(const uchar* line, int begin, int end) const override
     {
         const auto* pixels = reinterpret_cast<const QRgb*>(line);
@@ -147,10 +161,12 @@ public:
             AddWeighted(sum, SumOpaque(pixels, x, opaqueEnd), 1);
             for (x = opaqueEnd; x < end && qAlpha(pixels[x]) != 255; ++x) AddWeighted(sum, SeeThrough(pixels[x]), 1);
         }
-        return sum;
+        return InOrder(sum, redFirst_);
     }
 
 private:
+    bool redFirst_;
+
     static Channels SeeThrough(QRgb p)
     {
         static const OverWhiteTable table;
@@ -210,6 +226,8 @@ bool ReadInPlace(QImage::Format format)
     switch (format) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
     case QImage::Format_Indexed8:
     case QImage::Format_Grayscale8:
     case QImage::Format_RGBA64:
@@ -223,9 +241,11 @@ std::unique_ptr<RowReader> ReaderFor(const QImage& picture)
 {
     switch (picture.format()) {
     case QImage::Format_RGB32:
-        return std::make_unique<OpaqueReader>();
+    case QImage::Format_RGBX8888:
+        return std::make_unique<OpaqueReader>(picture.format() == QImage::Format_RGBX8888);
     case QImage::Format_ARGB32:
-        return std::make_unique<AlphaReader>();
+    case QImage::Format_RGBA8888:
+        return std::make_unique<AlphaReader>(picture.format() == QImage::Format_RGBA8888);
     case QImage::Format_Indexed8:
     case QImage::Format_Grayscale8:
         return std::make_unique<ByteLookupReader>(picture);

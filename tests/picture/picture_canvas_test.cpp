@@ -130,7 +130,8 @@ TEST(CanvasFromImage, EqualsTheDefinitionInEveryFormat)
     const QImage::Format formats[] = {QImage::Format_RGB32,      QImage::Format_ARGB32,    QImage::Format_ARGB32_Premultiplied,
                                       QImage::Format_Indexed8,   QImage::Format_Grayscale8, QImage::Format_Grayscale16,
                                       QImage::Format_RGB888,     QImage::Format_RGBA64,    QImage::Format_RGBA64_Premultiplied,
-                                      QImage::Format_Mono,       QImage::Format_RGBA8888,  QImage::Format_RGB16};
+                                      QImage::Format_Mono,       QImage::Format_RGBA8888,  QImage::Format_RGBX8888,
+                                      QImage::Format_RGB16};
     const QSize sizes[] = {{1, 1}, {7, 45}, {32, 32}, {33, 31}, {97, 70}, {200, 3}};
     quint32 seed = 1;
     for (QImage::Format format : formats)

@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QtMath>
 
 namespace kestrova {
@@ -69,6 +71,13 @@ DroppedPicture LastOf(const QList<PictureSource>& pictures, QSize displayBox)
     if (pictures.isEmpty()) throw PictureError("nothing was dropped");
     for (const PictureSource& picture : pictures) dropped = {GamePictureLoader().Load(picture, displayBox), HorseNameOf(picture)};
     return dropped;
+}
+
+// The player's pictures folder, where there is one, or else the home folder.
+QString FirstFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 const QString kEmptyGateTip = QStringLiteral("画像ファイルをここにドラッグしてください。\n"
@@ -189,7 +198,7 @@ void FrmMain::DropPictures(int gate, const QList<PictureSource>& pictures)
 
 void FrmMain::ChooseFile(int gate)
 {
-    const QString path = ChoosePictureFile(this, lastFolder_);
+    const QString path = ChoosePictureFile(this, lastFolder_.isEmpty() ? FirstFolder() : lastFolder_);
     if (path.isEmpty()) return;
     lastFolder_ = QFileInfo(path).absolutePath();
     DropFiles(gate, {path});

@@ -35,7 +35,7 @@ public:
     // reached from tests without a drag.
     void DropPictures(int gate, const QList<PictureSource>& pictures);
     void DropFiles(int gate, const QStringList& paths);
-    // The file dialog for gate g, starting in the folder last used.
+    // The file dialog for gate g, starting in the folder last used, or else the pictures folder.
     void ChooseFile(int gate);
     // The clipboard onto the gate under the pointer, or else the gate with the focus.
     void Paste();

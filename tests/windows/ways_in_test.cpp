@@ -210,7 +210,8 @@ TEST_F(WaysIn, TheFileDialogStartsWhereTheLastFileWasChosen)
     frmMain->ChooseFile(0);
     frmMain->ChooseFile(1);
     ASSERT_EQ(startFolders.size(), 3u);
-    EXPECT_EQ(startFolders[1], QString());
+    EXPECT_EQ(startFolders[1], startFolders[0]) << "nothing chosen, nothing learnt";
+    EXPECT_FALSE(startFolders[0].isEmpty());
     EXPECT_EQ(startFolders[2], QFileInfo(chosen).absolutePath());
 }
 

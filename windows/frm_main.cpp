@@ -236,8 +236,8 @@ void FrmMain::StartRace()
     PrepareRace();
     hide();
     race_->move(pos());
-    race_->show();
     race_->setWindowTitle(CourseText(game.raceConditions.distance, game.raceConditions.dirt));
+    race_->show();
     RunRace();
     CloseByProgram([this] { race_->close(); });
 }

@@ -135,7 +135,7 @@ FrmMain::~FrmMain()
 
 void FrmMain::BuildGates()
 {
-    const QPixmap placeholder(gatePlaceholderPath());
+    const QPixmap placeholder(gatePlaceholderPath(devicePixelRatio()));
     for (int gate = 0; gate < kGateCount; ++gate) {
         auto* box = new GatePicture(gate, this);
         box->setGeometry(kGateLefts[gate % 4], kGateTops[gate / 4], 131, 129);

@@ -17,7 +17,8 @@ for file in kestrova kestrova-tool UMA1.dat UMA2.dat UMA3.dat; do
 done
 for program in kestrova kestrova-tool; do
   [ "$(readlink "$usr/games/$program")" = "../lib/kestrova/$program" ] || fail "games/$program is not a link into lib/kestrova"
-  zcat "$usr/share/man/man6/$program.6.gz" | sed 's/\\-/-/g' | grep -q "^$program - " || fail "no manual page of $program"
+  page=$(zcat "$usr/share/man/man6/$program.6.gz" | sed 's/\\-/-/g')
+  grep -q "^$program - " <<<"$page" || fail "no manual page of $program"
 done
 for doc in README.md copyright changelog.Debian.gz; do
   [ -f "$usr/share/doc/kestrova/$doc" ] || fail "share/doc/kestrova/$doc missing"

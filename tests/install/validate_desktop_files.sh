@@ -16,7 +16,7 @@ for shot in $shots; do
   [ -f "$project/$shot" ] || fail "screenshot $shot is not in the repository"
 done
 
-newest=$(grep -oE '<release version="[^"]+"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+newest=$(grep -oE '<release version="[^"]+"' "$metainfo" | sed -n '1s/.*"\(.*\)"/\1/p')
 [ "$newest" = "$version" ] || fail "the newest release in the metainfo is $newest, the game is $version"
 
 command -v desktop-file-validate >/dev/null && command -v appstreamcli >/dev/null || {

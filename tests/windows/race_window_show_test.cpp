@@ -5,6 +5,7 @@
 #include "race/frm_race.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_main.h"
+#include "windows/frm_result.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -47,6 +48,10 @@ TEST_F(RaceWindowShow, ShowsTheCourseAsItsTitleWhereTheMainWindowWas)
     ASSERT_TRUE(watcher.seen);
     EXPECT_EQ(watcher.title, u"芝3000m"_qs);
     EXPECT_EQ(watcher.place, QPoint(140, 60));
+
+    // The result window, closed by its close box, goes with the game.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* result = dynamic_cast<FrmResult*>(widget)) result->close();
 }
 
 }  // namespace

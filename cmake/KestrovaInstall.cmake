@@ -24,6 +24,15 @@ if(TARGET kestrova-picture)
   list(APPEND programs kestrova-picture)
 endif()
 install(TARGETS ${programs} RUNTIME DESTINATION ${KESTROVA_INSTALL_PROGRAM_DIR})
+# Stripped, as for the package, they also lose the compilers' version notes, as Debian strips its programs.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program ${programs})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KESTROVA_INSTALL_PROGRAM_DIR}/\${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 install(FILES ${PROJECT_SOURCE_DIR}/data/UMA1.dat ${PROJECT_SOURCE_DIR}/data/UMA2.dat ${PROJECT_SOURCE_DIR}/data/UMA3.dat
         DESTINATION ${KESTROVA_INSTALL_PROGRAM_DIR})
 

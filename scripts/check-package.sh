@@ -41,7 +41,7 @@ if ! cmp "$deb1" "$deb2"; then
 fi
 echo "the two packages are the same bytes: $(sha256sum <"$deb1" | cut -d' ' -f1)"
 
-lintian --pedantic --info --display-experimental --fail-on error,warning "$deb1" || fail "lintian"
+lintian --display-info --pedantic --display-experimental --info --fail-on error,warning "$deb1" || fail "lintian"
 
 installed=$scratch/installed
 dpkg-deb -x "$deb1" "$installed"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window on a screen of twice the density, as QT_SCALE_FACTOR=2 makes it: the ctest
-// windows_at_twice_the_density runs these; at 1x they are skipped.
+// The main window on a screen of twice the density, as QT_SCALE_FACTOR=2 makes it: the test
+// windows_at_twice_the_density runs these, and at 1x they skip themselves.
 
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_main.h"

@@ -43,8 +43,9 @@ QString PackSource(QStringList& arguments)
     if (!source.isEmpty()) return source;
     const QString inSourceTree = QStringLiteral("data");
     if (QFileInfo::exists(QDir(inSourceTree).filePath(QStringLiteral("stallions.tsv")))) return inSourceTree;
-    throw ToolError{QStringLiteral("studbook pack: no data/stallions.tsv under the current folder; run it in the "
-                                   "source tree or give --source DIR with stallions.tsv, mares.tsv and ancestors.tsv")};
+    throw ToolError{
+        QStringLiteral("studbook pack: no data/stallions.tsv under the current folder; run it in the "
+                       "source tree or give --source DIR with stallions.tsv, mares.tsv and ancestors.tsv")};
 }
 
 int Pack(QStringList arguments)

@@ -122,8 +122,10 @@ TEST(CommittedPictures, PlaceholderAt2xHasTheTextWhereThe1xHasIt)
     const QRect twice = textBox(load(gatePlaceholderPath(2)));
     ASSERT_FALSE(single.isEmpty());
     const QRect expected(single.topLeft() * 2, single.size() * 2);
-    for (const auto& [edge, expectedEdge] : {std::pair{twice.left(), expected.left()}, {twice.top(), expected.top()},
-                                             {twice.right(), expected.right()}, {twice.bottom(), expected.bottom()}})
-        EXPECT_NEAR(edge, expectedEdge, 2) << "text box " << twice.x() << "," << twice.y() << " " << twice.width()
-                                          << "x" << twice.height();
+    for (const auto& [edge, expectedEdge] : {std::pair{twice.left(), expected.left()},
+                                             {twice.top(), expected.top()},
+                                             {twice.right(), expected.right()},
+                                             {twice.bottom(), expected.bottom()}})
+        EXPECT_NEAR(edge, expectedEdge, 2)
+            << "text box " << twice.x() << "," << twice.y() << " " << twice.width() << "x" << twice.height();
 }

@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <gtest/gtest.h>
 

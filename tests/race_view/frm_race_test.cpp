@@ -7,11 +7,11 @@
 #include "race/race_state.h"
 #include "race/window_event_pump.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <qdrawutil.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrova: the game's entry. Everything else happens in the windows' event handlers.
 
+#include "foundation/display_platform.h"
 #include "foundation/fatal_error.h"
 #include "foundation/window_protocol.h"
 #include "race/race_hooks.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    kestrova::ChooseDisplayPlatform();
     QApplication application(argc, argv);
     // Lets the desktop tie the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrova.Kestrova"));

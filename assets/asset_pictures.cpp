@@ -29,4 +29,8 @@ QString picBabaPath(int s) { return surfacePicture("baba", s); }
 QString picSakuPath(int s) { return surfacePicture("saku", s); }
 QString picGoalPath(int s) { return surfacePicture("goal", s); }
 QString picUmaAllPath(int s) { return surfacePicture("uma_all", s); }
-QString gatePlaceholderPath() { return picturePath(QStringLiteral("gate_placeholder.png")); }
+QString gatePlaceholderPath(qreal devicePixelRatio)
+{
+    return picturePath(qRound(devicePixelRatio) >= 2 ? QStringLiteral("gate_placeholder@2x.png")
+                                                     : QStringLiteral("gate_placeholder.png"));
+}

@@ -2,6 +2,7 @@
 #include "race/frm_race.h"
 
 #include "foundation/window_protocol.h"
+#include "race/sunken_border.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -39,10 +40,10 @@ RaceViewBox::RaceViewBox(const QImage& view, QWidget* parent) : QFrame(parent), 
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RaceViewBox::paintEvent(QPaintEvent* event)
+void RaceViewBox::paintEvent(QPaintEvent*)
 {
-    QFrame::paintEvent(event);
     QPainter painter(this);
+    DrawSunkenBorder(painter, rect(), palette());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(contentsRect(), view_);
 }

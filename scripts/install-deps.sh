@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, testing and playing need; does nothing when all are there.
+# Installs the Debian packages of a set-up; does nothing when all are there.
+#   install-deps.sh play    what building and playing the game need
+#   install-deps.sh test    that, and the tools of the tests, the fuzzers and the package checks
 set -euo pipefail
 
-packages=(
+play=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-image-formats-plugins libgl-dev libseccomp-dev libheif-dev qt6-svg-dev libstb-dev
+  qt6-base-dev qt6-svg-dev libheif-dev libseccomp-dev libstb-dev
+  # At run time: Qt's display plugins, the font of the windows, more picture formats to drop.
+  qt6-qpa-plugins fonts-ipafont-gothic qt6-image-formats-plugins qt6-translations-l10n
+)
+test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-ipafont-gothic
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream
+  dpkg-dev file lintian devscripts
 )
+
+case "${1:-}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *) echo "usage: install-deps.sh play|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

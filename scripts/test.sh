@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything twice, warnings as errors and with address and undefined-behaviour
-# sanitizers, and runs every test in both builds, headless; then builds the fuzz targets
-# with clang and runs each for a minute, starting from the committed corpus.
+# sanitizers, and runs every test in both builds, headless; checks the Debian package; then
+# builds the fuzz targets with clang and runs each for a minute, starting from the committed corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -20,6 +20,9 @@ run_suite() {
 
 run_suite checked -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite sanitized -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_BENCH=OFF
+
+# The package as released: built twice in two folders to the same bytes, lint-clean and hardened.
+"$root/scripts/check-package.sh"
 
 # A crash leaves its input in build/fuzz/crashes and fails the run.
 run_fuzzers() {

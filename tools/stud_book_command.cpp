@@ -17,8 +17,9 @@ namespace {
 
 const char* const kUsage =
     "kestrova-tool studbook pack [--source DIR] [--out DIR]\n"
-    "    Packs stallions.tsv, mares.tsv and ancestors.tsv of DIR (default: the source\n"
-    "    tree's data folder) into UMA1.dat, UMA2.dat and UMA3.dat in --out (default: DIR).\n"
+    "    Packs stallions.tsv, mares.tsv and ancestors.tsv of DIR (default: data under the\n"
+    "    current folder, when run in the source tree) into UMA1.dat, UMA2.dat and UMA3.dat\n"
+    "    in --out (default: DIR).\n"
     "kestrova-tool studbook dump FILE\n"
     "    Prints every record of a UMA1.dat, UMA2.dat or UMA3.dat file, decoded, one line\n"
     "    a record: the record index, a tab, the record's fields as stored.\n"
@@ -34,11 +35,23 @@ void WriteFile(const QString& path, const QByteArray& bytes)
         throw ToolError{QStringLiteral("%1: cannot write").arg(path)};
 }
 
+// Without --source the tool must be run in the source tree; the programs carry no folder of
+// the machine that built them.
+QString PackSource(QStringList& arguments)
+{
+    const QString source = TakeOption(arguments, QStringLiteral("--source"));
+    if (!source.isEmpty()) return source;
+    const QString inSourceTree = QStringLiteral("data");
+    if (QFileInfo::exists(QDir(inSourceTree).filePath(QStringLiteral("stallions.tsv")))) return inSourceTree;
+    throw ToolError{
+        QStringLiteral("studbook pack: no data/stallions.tsv under the current folder; run it in the "
+                       "source tree or give --source DIR with stallions.tsv, mares.tsv and ancestors.tsv")};
+}
+
 int Pack(QStringList arguments)
 {
-    QString source = TakeOption(arguments, "--source");
-    if (source.isEmpty()) source = QStringLiteral(KESTROVA_SOURCE_DATA_DIR);
-    QString out = TakeOption(arguments, "--out");
+    const QString source = PackSource(arguments);
+    QString out = TakeOption(arguments, QStringLiteral("--out"));
     if (out.isEmpty()) out = source;
     const std::array<QByteArray, 3> files = PackStudBook(LoadStudBookSource(source));
     for (int16_t fileNo = 0; fileNo < kStudBookFileCount; ++fileNo) {

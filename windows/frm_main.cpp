@@ -116,7 +116,7 @@ FrmMain::~FrmMain()
 
 void FrmMain::BuildGates()
 {
-    const QPixmap placeholder(gatePlaceholderPath());
+    const QPixmap placeholder(gatePlaceholderPath(devicePixelRatio()));
     for (int gate = 0; gate < kGateCount; ++gate) {
         auto* box = new GatePicture(gate, this);
         box->setGeometry(QRect(QPoint(kGateLefts[gate % 4], kGateTops[gate / 4]), kGateSize));
@@ -299,8 +299,8 @@ void FrmMain::StartRace()
     PrepareRace();
     hide();
     race_->move(pos());
-    race_->show();
     race_->setWindowTitle(CourseText(game.raceConditions.distance, game.raceConditions.dirt));
+    race_->show();
     RunRace();
     CloseByProgram([this] { race_->close(); });
 }

@@ -77,27 +77,55 @@ TEST(CommittedPictures, RailAndGoalRowsEndInTheTrackColour)
     }
 }
 
-TEST(CommittedPictures, PlaceholderIsGreyTextOnWhiteInSixteenColours)
+TEST(CommittedPictures, PlaceholdersAreGreyTextOnWhiteInSixteenColours)
 {
-    const QImage picture = load(gatePlaceholderPath());
-    EXPECT_EQ(picture.size(), QSize(127, 125));
-    EXPECT_EQ(pngColourType(gatePlaceholderPath()), 3);
-    EXPECT_LE(coloursOf(picture).size(), 16);
-    int white = 0;
-    int text = 0;
-    int other = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb colour = picture.pixel(x, y);
-            if (qRed(colour) != qGreen(colour) || qGreen(colour) != qBlue(colour))
-                ++other;
-            else if (qRed(colour) == 255)
-                ++white;
-            else if (qRed(colour) < 128)
-                ++text;
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        const QString path = gatePlaceholderPath(scale);
+        const QImage picture = load(path);
+        EXPECT_EQ(picture.size(), QSize(127, 125) * scale);
+        EXPECT_EQ(picture.devicePixelRatio(), scale) << "Qt loads a @2x picture at ratio 2";
+        EXPECT_EQ(pngColourType(path), 3);
+        EXPECT_LE(coloursOf(picture).size(), 16);
+        int white = 0;
+        int text = 0;
+        int other = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb colour = picture.pixel(x, y);
+                if (qRed(colour) != qGreen(colour) || qGreen(colour) != qBlue(colour))
+                    ++other;
+                else if (qRed(colour) == 255)
+                    ++white;
+                else if (qRed(colour) < 128)
+                    ++text;
+            }
         }
+        EXPECT_EQ(other, 0) << "colours that are not grey";
+        EXPECT_GT(white, picture.width() * picture.height() / 2) << "the background is not white";
+        EXPECT_GT(text, 200 * scale * scale) << "too little dark grey text";
     }
-    EXPECT_EQ(other, 0) << "colours that are not grey";
-    EXPECT_GT(white, picture.width() * picture.height() / 2) << "the background is not white";
-    EXPECT_GT(text, 200) << "too little dark grey text";
+}
+
+// The 2x placeholder is the 1x drawing at twice the density: its text covers twice the 1x text's
+// box, give or take a pixel of the 1x picture's glyph edges.
+TEST(CommittedPictures, PlaceholderAt2xHasTheTextWhereThe1xHasIt)
+{
+    const auto textBox = [](const QImage& picture) {
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 160) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect single = textBox(load(gatePlaceholderPath(1)));
+    const QRect twice = textBox(load(gatePlaceholderPath(2)));
+    ASSERT_FALSE(single.isEmpty());
+    const QRect expected(single.topLeft() * 2, single.size() * 2);
+    for (const auto& [edge, expectedEdge] : {std::pair{twice.left(), expected.left()},
+                                             {twice.top(), expected.top()},
+                                             {twice.right(), expected.right()},
+                                             {twice.bottom(), expected.bottom()}})
+        EXPECT_NEAR(edge, expectedEdge, 2)
+            << "text box " << twice.x() << "," << twice.y() << " " << twice.width() << "x" << twice.height();
 }

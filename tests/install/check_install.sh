@@ -16,14 +16,19 @@ for file in kestrova kestrova-tool UMA1.dat UMA2.dat UMA3.dat; do
   [ -f "$usr/lib/kestrova/$file" ] || fail "lib/kestrova/$file missing"
 done
 for program in kestrova kestrova-tool; do
-  [ "$(readlink "$usr/bin/$program")" = "../lib/kestrova/$program" ] || fail "bin/$program is not a link into lib/kestrova"
+  [ "$(readlink "$usr/games/$program")" = "../lib/kestrova/$program" ] || fail "games/$program is not a link into lib/kestrova"
+  page=$(zcat "$usr/share/man/man6/$program.6.gz" | sed 's/\\-/-/g')
+  grep -q "^$program - " <<<"$page" || fail "no manual page of $program"
+done
+for doc in README.md copyright changelog.Debian.gz; do
+  [ -f "$usr/share/doc/kestrova/$doc" ] || fail "share/doc/kestrova/$doc missing"
 done
 
 # Run from elsewhere, through the command on the PATH: only the program's own folder holds the stud book.
 cd "$root"
-PATH=$usr/bin:$PATH kestrova-tool studbook stats >/dev/null || fail "the installed tool does not find its stud book"
+PATH=$usr/games:$PATH kestrova-tool studbook stats >/dev/null || fail "the installed tool does not find its stud book"
 status=0
-QT_QPA_PLATFORM=offscreen PATH=$usr/bin:$PATH timeout 2 kestrova || status=$?
+QT_QPA_PLATFORM=offscreen PATH=$usr/games:$PATH timeout 2 kestrova || status=$?
 [ "$status" -eq 124 ] || fail "the installed game ended with status $status instead of running"
 
 [ -f "$usr/share/applications/$id.desktop" ] || fail "desktop entry missing"

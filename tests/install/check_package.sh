@@ -16,9 +16,12 @@ deb=$(echo "$out"/kestrova_*.deb)
 
 contents=$(dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//')
 for entry in \
-    "./usr/bin/kestrova -> ../lib/kestrova/kestrova" \
-    "./usr/bin/kestrova-tool -> ../lib/kestrova/kestrova-tool" \
+    "./usr/games/kestrova -> ../lib/kestrova/kestrova" \
+    "./usr/games/kestrova-tool -> ../lib/kestrova/kestrova-tool" \
     ./usr/lib/kestrova/kestrova ./usr/lib/kestrova/kestrova-tool \
+    ./usr/share/man/man6/kestrova.6.gz ./usr/share/man/man6/kestrova-tool.6.gz \
+    ./usr/share/doc/kestrova/copyright ./usr/share/doc/kestrova/changelog.Debian.gz \
+    ./usr/share/lintian/overrides/kestrova \
     ./usr/lib/kestrova/UMA1.dat ./usr/lib/kestrova/UMA2.dat ./usr/lib/kestrova/UMA3.dat \
     "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/icons/hicolor/16x16/apps/$id.png" \
@@ -33,3 +36,10 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-ipafont-go
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-image-formats-plugins ] || fail "Recommends is not qt6-image-formats-plugins"
+
+# The package's version is the one its changelog ends with, and every description line fits 80 columns.
+changelog=$out/changelog
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/kestrova/changelog.Debian.gz | gunzip >"$changelog"
+version=$(dpkg-parsechangelog -l "$changelog" -SVersion)
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), changelog $version"
+dpkg-deb -f "$deb" Description | awk 'length > 80 { exit 1 }' || fail "a description line is longer than 80 columns"

@@ -7,8 +7,10 @@
 #include "race/race_state.h"
 #include "race/window_event_pump.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,39 @@ TEST_F(FrmRaceTest, ViewStaysCrispAtTwiceTheDevicePixelRatio)
                 wrong += shot.pixel(2 * ratio + x, 2 * ratio + y) != image.pixel(x / ratio, y / ratio);
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// The box paints every pixel of itself, so nothing left from before shows through inside its
+// border; at 1x the border is the style's sunken panel, at twice the density that same border
+// with every pixel a 2 x 2 block.
+TEST_F(FrmRaceTest, SunkenBorderIsWholeAtEveryScale)
+{
+    FrmRace frmRace;
+    QFrame& box = *frmRace.Picture2();
+    const QRgb unpainted = qRgb(255, 0, 255);
+    const auto render = [&](qreal ratio) {
+        QImage shot((QSizeF(box.size()) * ratio).toSize(), QImage::Format_RGB32);
+        shot.fill(unpainted);
+        shot.setDevicePixelRatio(ratio);
+        box.render(&shot);
+        shot.setDevicePixelRatio(1);
+        return shot;
+    };
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        const QImage shot = render(ratio);
+        int left = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) left += shot.pixel(x, y) == unpainted;
+        EXPECT_EQ(left, 0) << "pixels left unpainted at ratio " << ratio;
+    }
+
+    const QImage single = render(1);
+    QImage panel = single;
+    QPainter painter(&panel);
+    qDrawWinPanel(&painter, panel.rect(), box.palette(), true);
+    painter.end();
+    EXPECT_EQ(single, panel) << "the border is not the style's sunken panel";
+    EXPECT_EQ(render(2), single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 TEST_F(FrmRaceTest, PresentRepaintsTheViewAtTheNextEvents)

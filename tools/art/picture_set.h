@@ -18,6 +18,8 @@ struct NamedPicture {
 // Every race picture under the file name the game's resources give it.
 std::vector<NamedPicture> renderRacePictures(const ArtSource& source);
 
+// The placeholder for screens of 1x and of 2x, named as Qt names its high-density pictures.
 inline const QString kPlaceholderFileName = QStringLiteral("gate_placeholder.png");
+inline const QString kPlaceholder2xFileName = QStringLiteral("gate_placeholder@2x.png");
 
 }  // namespace art

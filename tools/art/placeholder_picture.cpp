@@ -73,15 +73,29 @@ QImage toGreyRamp(const QImage& picture)
     return indexed;
 }
 
+// A one-pixel frame along the edge, as filled rectangles, so that it stays one pixel wide at any scale.
+void drawBorder(QPainter& painter)
+{
+    const QColor grey(kBorderGrey, kBorderGrey, kBorderGrey);
+    const int w = kSize.width();
+    const int h = kSize.height();
+    painter.fillRect(0, 0, w, 1, grey);
+    painter.fillRect(0, h - 1, w, 1, grey);
+    painter.fillRect(0, 1, 1, h - 2, grey);
+    painter.fillRect(w - 1, 1, 1, h - 2, grey);
+}
+
 }  // namespace
 
-QImage renderPlaceholder(const std::vector<QString>& paragraphs, const QString& fontFile)
+QImage renderPlaceholder(const std::vector<QString>& paragraphs, const QString& fontFile, int scale)
 {
-    QImage picture(kSize, QImage::Format_RGB32);
+    // Drawn in the 1x picture's pixels on a picture of `scale` times the density, so that the text
+    // breaks into the same lines at every scale.
+    QImage picture(kSize * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.setPen(QColor(kBorderGrey, kBorderGrey, kBorderGrey));
-    painter.drawRect(0, 0, kSize.width() - 1, kSize.height() - 1);
+    drawBorder(painter);
     painter.setPen(QColor(kTextGrey, kTextGrey, kTextGrey));
     painter.setFont(placeholderFont(fontFile));
     drawParagraphs(painter, paragraphs);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kestrova-screenshots OUTDIR: plays a game with eight drawn pictures and saves the
-// windows as a player sees them, for the README. Run it under Xvfb for the real fonts.
+// windows as a player sees them, for the README. Run it under Xvfb for the real fonts, and with
+// QT_SCALE_FACTOR=2 for the screenshots at twice the density.
 
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
@@ -93,10 +94,12 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     FrmMain frmMain;
     frmMain.show();
+    QApplication::processEvents();
+    bool ok = Save(frmMain, out.filePath("main-window-empty.png"));
     LoadGates(frmMain, folder);
     frmMain.Option1(1)->setChecked(true);
     QApplication::processEvents();
-    bool ok = Save(frmMain, out.filePath("main-window.png"));
+    ok = Save(frmMain, out.filePath("main-window.png")) && ok;
 
     game.menuGate = 0;
     FrmHyo pedigree(&frmMain);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <limits>
 
 namespace kestrova {
@@ -25,7 +26,8 @@ QByteArray ReadRecordBytes(int16_t fileNo, int32_t recordIndex)
     return record;
 }
 
-// Plain decimal digits with an optional leading minus sign, nothing else.
+// Plain decimal digits with an optional leading minus sign, nothing else. Any number
+// of leading zeros is allowed; the value alone decides whether the field fits.
 template <typename Int>
 Int ToInteger(const QStringList& fields, int index)
 {
@@ -33,11 +35,13 @@ Int ToInteger(const QStringList& fields, int index)
     const QString& text = fields[index];
     const bool negative = text.startsWith(QChar(u'-'));
     const QStringView digits = QStringView(text).mid(negative ? 1 : 0);
-    if (digits.isEmpty() || digits.size() > 10) RaiseFatalError();
+    if (digits.isEmpty()) RaiseFatalError();
+    // Past this the value fits no field, however many digits follow.
+    constexpr int64_t kBeyondEveryField = int64_t{1} << 40;
     int64_t value = 0;
     for (QChar c : digits) {
         if (c < QChar(u'0') || c > QChar(u'9')) RaiseFatalError();
-        value = value * 10 + (c.unicode() - u'0');
+        value = std::min(value * 10 + (c.unicode() - u'0'), kBeyondEveryField);
     }
     if (negative) value = -value;
     if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) RaiseFatalError();

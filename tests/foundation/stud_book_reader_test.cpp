@@ -3,6 +3,8 @@
 
 #include "tests/support/stud_book_fixture.h"
 
+#include <limits>
+
 namespace kestrova {
 namespace {
 
@@ -98,6 +100,31 @@ TEST_F(StudBookReader, NegativeValuesAreRead)
     EXPECT_EQ(game.studBook.uma1Spe, -5);
     EXPECT_EQ(game.studBook.uma1Seed, -32768);
     EXPECT_EQ(game.studBook.uma1No, -7);
+}
+
+TEST_F(StudBookReader, TheValueDecidesNotTheNumberOfDigits)
+{
+    WriteRecords(kStallionFile, {u"A,00000000001,-000032768,1,1,1,1,1,1,1"_qs, u"B,1,1,1,1,1,-2147483648,1,1,1"_qs,
+                                 u"C,1,1,1,1,1,00002147483647,1,1,1"_qs});
+    ReadStudBook(kStallionFile, 0);
+    EXPECT_EQ(game.studBook.uma1Spe, 1);
+    EXPECT_EQ(game.studBook.uma1Sta, -32768);
+    ReadStudBook(kStallionFile, 1);
+    EXPECT_EQ(game.studBook.uma1No, std::numeric_limits<int32_t>::min());
+    ReadStudBook(kStallionFile, 2);
+    EXPECT_EQ(game.studBook.uma1No, std::numeric_limits<int32_t>::max());
+
+    const QString tooLarge[] = {
+        u"A,000000000032768,1,1,1,1,1,1,1,1"_qs,       // one past 16 bits, behind zeros
+        u"A,1,1,1,1,1,2147483648,1,1,1"_qs,            // one past 32 bits
+        u"A,1,1,1,1,1,-2147483649,1,1,1"_qs,
+        u"A,1,1,1,1,1,99999999999999999999,1,1,1"_qs,  // past 64 bits too
+    };
+    for (const QString& text : tooLarge) {
+        WriteRecords(kStallionFile, {text});
+        EXPECT_TRUE(EndsTheProgram([] { ReadStudBook(kStallionFile, 0); })) << qUtf8Printable(text);
+    }
+    EXPECT_EQ(fatalErrors, int(std::size(tooLarge)));
 }
 
 TEST_F(StudBookReader, DamagedOrMissingFilesTakeTheFatalPath)

@@ -8,7 +8,10 @@
 #include "windows/window_look.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace kestrova {
 namespace {
@@ -29,9 +32,28 @@ QRect SlotRect(int slot)
     return TwipRect(4920, 570 + 240 * (slot - 15), 1575, 255);
 }
 
+// A label draws its box in its text colour; an ancestor's colour belongs to its name only,
+// so the box is drawn over in the window's own text colour.
+class AncestorBox final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QStyleOptionFrame box;
+        initStyleOption(&box);
+        box.palette.setColor(QPalette::WindowText, parentWidget()->palette().color(QPalette::WindowText));
+        QPainter painter(this);
+        style()->drawControl(QStyle::CE_ShapedFrame, &box, &painter, this);
+    }
+};
+
+template <typename Label = QLabel>
 QLabel* BoxedLabel(QWidget* parent, const QString& text, QRect rect)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setGeometry(rect);
     return label;
@@ -71,7 +93,7 @@ FrmHyo::FrmHyo(QWidget* owner) : QDialog(owner)
 void FrmHyo::BuildSlots()
 {
     for (int slot = 1; slot <= 30; ++slot) {
-        label1_[static_cast<std::size_t>(slot)] = BoxedLabel(this, QStringLiteral("あいうえおかきくけ"), SlotRect(slot));
+        label1_[static_cast<std::size_t>(slot)] = BoxedLabel<AncestorBox>(this, QStringLiteral("あいうえおかきくけ"), SlotRect(slot));
         label1_[static_cast<std::size_t>(slot)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 }

@@ -8,6 +8,7 @@
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
 #include "windows/frm_result.h"
+#include "windows/window_look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kestrova {
 namespace {
@@ -77,6 +79,29 @@ TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
     EXPECT_EQ(programEnds, std::vector<int>{0});
 }
 
+int Distance(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The box keeps the plain colour on every side; only the name takes the ancestor's colour
+// (smoothed into the green at the edges of its strokes).
+void ExpectOnlyTheNameColoured(QLabel& box, const QColor& plain, const QColor& name)
+{
+    const QImage picture = box.grab().toImage();
+    const int w = picture.width(), h = picture.height();
+    for (QPoint edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+        EXPECT_EQ(picture.pixelColor(edge), plain) << edge.x() << "," << edge.y();
+    int namePixels = 0;
+    for (int y = 1; y < h - 1; ++y) {
+        for (int x = 1; x < w - 1; ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (Distance(pixel, name) < std::min(Distance(pixel, plain), Distance(pixel, kWindowGreen))) ++namePixels;
+        }
+    }
+    EXPECT_GT(namePixels, 10);
+}
+
 TEST_F(WholeGame, PedigreeColoursRepeatedAncestors)
 {
     FrmMain frmMain;
@@ -103,6 +128,7 @@ TEST_F(WholeGame, PedigreeColoursRepeatedAncestors)
         const int16_t cross = game.pedigree.hyoCross[slot];
         EXPECT_EQ(colour, cross == 0 ? plain : cross == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0)) << slot;
         EXPECT_EQ(pedigree.Label1(slot)->text(), game.pedigree.hyoName[slot]);
+        if (cross != 0) ExpectOnlyTheNameColoured(*pedigree.Label1(slot), plain, colour);
     }
     EXPECT_EQ(pedigree.Label1(0)->text(), game.umaEntry[0].name);
     pedigree.close();

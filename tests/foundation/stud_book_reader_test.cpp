@@ -3,7 +3,12 @@
 
 #include "tests/support/stud_book_fixture.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <functional>
 #include <limits>
+#include <sys/stat.h>
 
 namespace kestrova {
 namespace {
@@ -142,6 +147,31 @@ TEST_F(StudBookReader, DamagedOrMissingFilesTakeTheFatalPath)
     WriteBytes(kAncestorFile, bytes.first(40));  // truncated record
     EXPECT_TRUE(EndsTheProgram([] { ReadStudBook(kAncestorFile, 0); }));
     EXPECT_EQ(fatalErrors, 5);
+}
+
+// Each must end the program with the message at once, never wait for a writer or read
+// without end; a link to a good file still reads.
+TEST_F(StudBookReader, OnlyRegularFilesAreRead)
+{
+    const QString path = PathOf(kAncestorFile);
+    const std::pair<const char*, std::function<void()>> notFiles[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }},
+        {"a link to /dev/null", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path)); }},
+    };
+    for (const auto& [what, make] : notFiles) {
+        make();
+        EXPECT_TRUE(EndsTheProgram([] { ReadStudBook(kAncestorFile, 0); })) << what;
+        ASSERT_TRUE(QFile::remove(path) || QDir().rmdir(path));
+    }
+    EXPECT_EQ(fatalErrors, int(std::size(notFiles)));
+
+    WriteRecords(kAncestorFile, {u"A,B,0,0"_qs});
+    ASSERT_TRUE(QFile::rename(path, path + u".real"_qs));
+    ASSERT_TRUE(QFile::link(path + u".real"_qs, path));
+    ReadStudBook(kAncestorFile, 0);
+    EXPECT_EQ(game.studBook.uma3Name2, u"B"_qs);
 }
 
 TEST(StudBookFormat, PackedRecordsHaveTheFixedLengthAndRoundTrip)

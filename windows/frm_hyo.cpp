@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frm_hyo.h"
 
+#include "breeding/generation_error.h"
 #include "breeding/pedigree.h"
+#include "foundation/fatal_error.h"
 #include "foundation/game_state.h"
 #include "foundation/text_helpers.h"
 #include "foundation/window_protocol.h"
@@ -105,7 +107,13 @@ void FrmHyo::Load()
     label1_[0]->setText(horse.name);
     label2_->setText(SeiStr(horse.sex));
     label3_->setText(KeiStr(horse.coat));
-    BuildPedigree();
+    // Where a drop has its error path, this window has none: a parent that is no record
+    // number ends the program with the stud book's own message.
+    try {
+        BuildPedigree();
+    } catch (const GenerationError&) {
+        RaiseFatalError();
+    }
     for (int slot = 1; slot <= 30; ++slot) {
         QLabel* box = label1_[static_cast<std::size_t>(slot)];
         QPalette palette = box->palette();

@@ -90,6 +90,7 @@ FrmHyo::FrmHyo(QWidget* owner) : QDialog(owner)
     label3_ = BoxedLabel(this, QStringLiteral("黒鹿毛"), TwipRect(2040, 165, 615, 255));
     BuildSlots();
     Load();
+    if (owner != nullptr) CentreOn(*this, *owner);
 }
 
 void FrmHyo::BuildSlots()

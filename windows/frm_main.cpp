@@ -235,7 +235,7 @@ void FrmMain::StartRace()
     SetRaceEndHook([this] { FinishRace(*race_); });
     PrepareRace();
     hide();
-    race_->move(pos());
+    PlaceClientAt(*race_, ClientTopLeft(*this));
     race_->show();
     race_->setWindowTitle(CourseText(game.raceConditions.distance, game.raceConditions.dirt));
     RunRace();
@@ -245,10 +245,10 @@ void FrmMain::StartRace()
 void FrmMain::FinishRace(FrmRace& race)
 {
     auto* result = new FrmResult(Showing(), [this](QPoint at) {
-        move(at);
+        PlaceClientAt(*this, at);
         show();
     });
-    result->move(race.pos());
+    PlaceClientAt(*result, ClientTopLeft(race));
     result->show();
     CloseByProgram([&race] { race.close(); });
 }

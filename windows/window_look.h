@@ -37,6 +37,14 @@ void PaintBackground(QWidget& widget, const QColor& colour);
 
 void MakeWhiteButton(QPushButton& button);
 
+// Windows are placed by their client area, never by their frame: a window manager's frame
+// is known to the toolkit only while the window is shown, so a frame position read from
+// one window and given to a hidden or new one lands a title bar away.
+QPoint ClientTopLeft(const QWidget& window);
+void PlaceClientAt(QWidget& window, QPoint topLeft);
+// The window's client area centred on the owner's.
+void CentreOn(QWidget& window, const QWidget& owner);
+
 QFont LegacyGothic(double pointSize, bool bold = false);
 
 }  // namespace kestrova

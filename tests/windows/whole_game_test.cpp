@@ -3,6 +3,7 @@
 #include "foundation/game_state.h"
 #include "race/frm_race.h"
 #include "race/margin_words.h"
+#include "race/race_hooks.h"
 #include "race/race_state.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_hyo.h"
@@ -77,6 +78,38 @@ TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
     ExpectResultShowsTheRace(frmMain, *result);
     result->close();  // by its close box
     EXPECT_EQ(programEnds, std::vector<int>{0});
+}
+
+// Where the client area stands on the screen: a frame of the window system's own lies around it.
+QPoint Client(const QWidget& window) { return window.geometry().topLeft(); }
+
+TEST_F(WholeGame, EachWindowOpensWithItsClientAreaWhereTheReplacedOnesWas)
+{
+    FrmMain frmMain;
+    frmMain.show();
+    LoadAllGates(frmMain);
+    frmMain.move(300, 200);  // the player has moved each window by its title bar
+    QPoint raceClient;
+    SetEventPump([&](uint32_t msUntilDue) {
+        if (race.frameCount == 1) raceClient = Client(*OpenWindow<FrmRace>());
+        now += msUntilDue > 0 ? msUntilDue : 1;
+    });
+    frmMain.Command1()->click();
+    EXPECT_EQ(raceClient, Client(frmMain));
+    FrmResult* result = OpenWindow<FrmResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Client(*result), raceClient);
+
+    result->move(40, 500);
+    const QPoint resultClient = Client(*result);
+    result->Command1()->click();
+    EXPECT_EQ(Client(frmMain), resultClient);
+    EXPECT_NE(frmMain.frameGeometry().topLeft(), frmMain.geometry().topLeft()) << "the platform draws no frame";
+
+    game.menuGate = 2;
+    FrmHyo pedigree(&frmMain);
+    const QPoint offCentre = pedigree.geometry().center() - frmMain.geometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
 }
 
 int Distance(const QColor& a, const QColor& b)

@@ -13,6 +13,7 @@
 #include "race/race_hooks.h"
 #include "race/race_loop.h"
 #include "race/race_preparation.h"
+#include "windows/etched_frame.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_result.h"
 #include "windows/frm_select.h"
@@ -22,7 +23,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -152,7 +152,7 @@ void FrmMain::BuildGates()
 
 void FrmMain::BuildCourseChoice()
 {
-    auto* frame1 = new QGroupBox(QStringLiteral("距離"), this);
+    auto* frame1 = new EtchedFrame(QStringLiteral("距離"), this);
     frame1->setGeometry(24, 312, 137, 129);
     for (std::size_t i = 0; i < kCourses.size(); ++i) {
         option1_[i] = new QRadioButton(QString::fromUtf16(kCourses[i].caption), frame1);

@@ -3,6 +3,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
+#include "foundation/tick_counter.h"
 #include "foundation/window_protocol.h"
 #include "race/race_state.h"
 #include "race/window_event_pump.h"
@@ -123,11 +124,11 @@ TEST_F(FrmRaceTest, PresentRepaintsTheViewAtTheNextEvents)
 {
     FrmRace frmRace;
     frmRace.show();
-    ProcessWindowEvents(0);
+    ProcessWindowEvents({});
     PaintCounter counter;
     frmRace.Picture2()->installEventFilter(&counter);
     CurrentRaceView().Present();
-    ProcessWindowEvents(0);
+    ProcessWindowEvents({});
     EXPECT_GE(counter.paints, 1);
 }
 
@@ -135,10 +136,20 @@ TEST(WindowEventPumpTest, RunsPendingEventsAndReturnsWhenNothingComes)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
-    ProcessWindowEvents(0);
+    ProcessWindowEvents({});
     EXPECT_TRUE(ran);
-    // Nothing is pending: the pump's own wake-up brings it back.
-    ProcessWindowEvents(3);
+}
+
+// With nothing else to handle, the pump comes back once the counter has reached the due
+// tick: never before, so the loop's next reading finds the step due.
+TEST(WindowEventPumpTest, WaitsUntilTheCounterTurnsToTheDueTick)
+{
+    ProcessWindowEvents({});
+    for (uint32_t wait : {1u, 3u, 11u}) {
+        const uint32_t now = RealTickCount();
+        ProcessWindowEvents({now, wait});
+        EXPECT_GE(RealTickCount() - now, wait);
+    }
 }
 
 }  // namespace

@@ -90,9 +90,9 @@ TEST_F(WholeGame, EachWindowOpensWithItsClientAreaWhereTheReplacedOnesWas)
     LoadAllGates(frmMain);
     frmMain.move(300, 200);  // the player has moved each window by its title bar
     QPoint raceClient;
-    SetEventPump([&](uint32_t msUntilDue) {
+    SetEventPump([&](const StepDue& due) {
         if (race.frameCount == 1) raceClient = Client(*OpenWindow<FrmRace>());
-        now += msUntilDue > 0 ? msUntilDue : 1;
+        now += due.msUntilDue > 0 ? due.msUntilDue : 1;
     });
     frmMain.Command1()->click();
     EXPECT_EQ(raceClient, Client(frmMain));

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kestrova {
@@ -39,13 +40,19 @@ RaceViewBox::RaceViewBox(const QImage& view, QWidget* parent) : QFrame(parent), 
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A present repaints only what the step drew, so the border is drawn only when it is
+// exposed and only the changed pixels are copied: a race step costs little of a core.
 void RaceViewBox::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
+    const QRect inside = contentsRect();
+    if (!inside.contains(event->rect())) QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(contentsRect(), view_);
+    for (const QRect& part : event->region() & inside)
+        painter.drawImage(part, view_, part.translated(-inside.topLeft()));
 }
+
+void RaceViewBox::ShowView(const QRegion& changed) { update(changed.translated(contentsRect().topLeft())); }
 
 FrmRace::FrmRace()
 {
@@ -55,7 +62,7 @@ FrmRace::FrmRace()
         labels_[i] = new QLabel(picture2_);
         labels_[i]->hide();
     }
-    view_.SetPresentHandler([this](const QImage&) { picture2_->update(); });
+    view_.SetPresentHandler([this](const QImage&, const QRegion& changed) { picture2_->ShowView(changed); });
     view_.SetReadoutsHandler([this](const RaceReadouts& readouts) { ShowReadouts(readouts); });
     SetRaceView(&view_);
 }

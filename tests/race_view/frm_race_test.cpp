@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -36,15 +37,18 @@ protected:
     std::vector<int> programEnds;
 };
 
-// Counts the paints of one widget.
+// Counts the paints of one widget and gathers what they covered.
 class PaintCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() != QEvent::Paint) return false;
+        ++paints;
+        painted += static_cast<QPaintEvent*>(event)->region();
         return false;
     }
     int paints = 0;
+    QRegion painted;
 };
 
 TEST_F(FrmRaceTest, FixedGreenWindowWithTheViewInASunkenBorder)
@@ -120,7 +124,7 @@ TEST_F(FrmRaceTest, ViewStaysCrispAtTwiceTheDevicePixelRatio)
     }
 }
 
-TEST_F(FrmRaceTest, PresentRepaintsTheViewAtTheNextEvents)
+TEST_F(FrmRaceTest, PresentRepaintsWhatWasDrawnAtTheNextEvents)
 {
     FrmRace frmRace;
     frmRace.show();
@@ -129,7 +133,15 @@ TEST_F(FrmRaceTest, PresentRepaintsTheViewAtTheNextEvents)
     frmRace.Picture2()->installEventFilter(&counter);
     CurrentRaceView().Present();
     ProcessWindowEvents({});
+    EXPECT_EQ(counter.paints, 0) << "nothing was drawn";
+
+    CurrentRaceView().EraseRunner(0, 3, 100);
+    CurrentRaceView().DrawRunner(3, 108, 1);
+    CurrentRaceView().Present();
+    ProcessWindowEvents({});
     EXPECT_GE(counter.paints, 1);
+    // The runner's old and new places, inside the 2-pixel border.
+    EXPECT_EQ(counter.painted, QRegion(QRect(102, LaneY(3) + 2, 56, kSpriteHeight)));
 }
 
 TEST(WindowEventPumpTest, RunsPendingEventsAndReturnsWhenNothingComes)

@@ -9,12 +9,12 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <limits>
 
 namespace kestrova {
 namespace {

@@ -52,7 +52,10 @@ void RaceViewBox::paintEvent(QPaintEvent* event)
         painter.drawImage(part, view_, part.translated(-inside.topLeft()));
 }
 
-void RaceViewBox::ShowView(const QRegion& changed) { update(changed.translated(contentsRect().topLeft())); }
+void RaceViewBox::ShowView(const QRegion& changed)
+{
+    update(changed.translated(contentsRect().topLeft()));
+}
 
 FrmRace::FrmRace()
 {

@@ -96,7 +96,8 @@ FrmHyo::FrmHyo(QWidget* owner) : QDialog(owner)
 void FrmHyo::BuildSlots()
 {
     for (int slot = 1; slot <= 30; ++slot) {
-        label1_[static_cast<std::size_t>(slot)] = BoxedLabel<AncestorBox>(this, QStringLiteral("あいうえおかきくけ"), SlotRect(slot));
+        label1_[static_cast<std::size_t>(slot)] =
+            BoxedLabel<AncestorBox>(this, QStringLiteral("あいうえおかきくけ"), SlotRect(slot));
         label1_[static_cast<std::size_t>(slot)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 }

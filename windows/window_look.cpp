@@ -33,10 +33,16 @@ void MakeWhiteButton(QPushButton& button)
                                         "QPushButton:pressed { background: #e0e0e0; }"));
 }
 
-QPoint ClientTopLeft(const QWidget& window) { return window.geometry().topLeft(); }
+QPoint ClientTopLeft(const QWidget& window)
+{
+    return window.geometry().topLeft();
+}
 
 // Unlike move(), setGeometry() always means the client area, for new, hidden and shown windows alike.
-void PlaceClientAt(QWidget& window, QPoint topLeft) { window.setGeometry(QRect(topLeft, window.size())); }
+void PlaceClientAt(QWidget& window, QPoint topLeft)
+{
+    window.setGeometry(QRect(topLeft, window.size()));
+}
 
 void CentreOn(QWidget& window, const QWidget& owner)
 {

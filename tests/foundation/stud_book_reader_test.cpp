@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
 #include <functional>
 #include <limits>
-#include <sys/stat.h>
 
 namespace kestrova {
 namespace {
@@ -120,8 +120,8 @@ TEST_F(StudBookReader, TheValueDecidesNotTheNumberOfDigits)
     EXPECT_EQ(game.studBook.uma1No, std::numeric_limits<int32_t>::max());
 
     const QString tooLarge[] = {
-        u"A,000000000032768,1,1,1,1,1,1,1,1"_qs,       // one past 16 bits, behind zeros
-        u"A,1,1,1,1,1,2147483648,1,1,1"_qs,            // one past 32 bits
+        u"A,000000000032768,1,1,1,1,1,1,1,1"_qs,  // one past 16 bits, behind zeros
+        u"A,1,1,1,1,1,2147483648,1,1,1"_qs,       // one past 32 bits
         u"A,1,1,1,1,1,-2147483649,1,1,1"_qs,
         u"A,1,1,1,1,1,99999999999999999999,1,1,1"_qs,  // past 64 bits too
     };

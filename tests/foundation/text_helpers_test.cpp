@@ -54,9 +54,9 @@ TEST(LeftByByte, ACharacterTheCodePageLacksBecomesOneQuestionMark)
     const std::pair<QString, QString> cases[] = {
         {u"Café"_qs, u"Caf?"_qs},
         {QString::fromUtf16(u"馬\U0001F40E号"), u"馬?号"_qs},  // a surrogate pair is one character
-        {QString(20, QChar(u'é')), QString(18, QChar(u'?'))},   // each one byte long
-        {QString::fromUtf16(u"a\xD800" u"b"), u"a?b"_qs},           // a lone surrogate
-        {u"①Ⅰ㈱髙～"_qs, u"①Ⅰ㈱髙～"_qs},                       // the Windows code page has these
+        {QString(20, QChar(u'é')), QString(18, QChar(u'?'))},  // each one byte long
+        {u"a"_qs + QChar(0xD800) + u"b"_qs, u"a?b"_qs},        // a lone surrogate
+        {u"①Ⅰ㈱髙～"_qs, u"①Ⅰ㈱髙～"_qs},                      // the Windows code page has these
     };
     for (const auto& [text, kept] : cases) EXPECT_EQ(LeftByByte(text, 18), kept) << qUtf8Printable(text);
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/frm_hyo.h"
 #include "foundation/data_folder.h"
 #include "foundation/fatal_error.h"
 #include "foundation/game_state.h"
 #include "foundation/stud_book_format.h"
 #include "tests/windows/game_fixture.h"
-#include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
 
 #include <QAction>
@@ -30,7 +30,8 @@ protected:
             ASSERT_TRUE(QFile::copy(Source(name), Ancestors(name)));
         }
         SetDataFolder(book_);
-        SetFatalErrorReporter([this](const QString& title, const QString& text) { fatalErrors.emplace_back(title, text); });
+        SetFatalErrorReporter(
+            [this](const QString& title, const QString& text) { fatalErrors.emplace_back(title, text); });
     }
     void TearDown() override
     {
@@ -78,7 +79,10 @@ private:
 // converts, and the reader refuses it as it refuses every record number below 1.
 const QString kBadSires[] = {u"x"_qs, u"9999999999"_qs, u"-2147483649"_qs, u""_qs, u"-2147483648"_qs};
 
-bool ReaderRefuses(const QString& sire) { return sire == u"-2147483648"_qs; }
+bool ReaderRefuses(const QString& sire)
+{
+    return sire == u"-2147483648"_qs;
+}
 
 TEST_F(DamagedStudBook, OpeningThePedigreeWindowTakesTheFatalPath)
 {

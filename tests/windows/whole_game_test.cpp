@@ -81,7 +81,10 @@ TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
 }
 
 // Where the client area stands on the screen: a frame of the window system's own lies around it.
-QPoint Client(const QWidget& window) { return window.geometry().topLeft(); }
+QPoint Client(const QWidget& window)
+{
+    return window.geometry().topLeft();
+}
 
 TEST_F(WholeGame, EachWindowOpensWithItsClientAreaWhereTheReplacedOnesWas)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/window_look.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/etched_frame.h"
 #include "windows/frm_main.h"
-#include "windows/window_look.h"
 
 #include <QRadioButton>
 
@@ -13,7 +13,7 @@ namespace {
 
 TEST(Twips, RoundToTheNearestPixel)
 {
-    const std::pair<int, int> cases[] = {{0, 0},   {7, 0},     {8, 1},     {15, 1},    {22, 1},  {23, 2},
+    const std::pair<int, int> cases[] = {{0, 0},    {7, 0},    {8, 1},     {15, 1},     {22, 1}, {23, 2},
                                          {252, 17}, {852, 57}, {1452, 97}, {4104, 274}, {-7, 0}, {-8, -1}};
     for (const auto& [twips, pixels] : cases) EXPECT_EQ(TwipsToPixels(twips), pixels) << twips;
     EXPECT_EQ(TwipRect(5640, 240, 852, 252), QRect(376, 16, 57, 17));

@@ -7,12 +7,10 @@
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_main.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 
 namespace kestrova {
 namespace {
@@ -35,6 +33,8 @@ protected:
     }
     void TearDown() override
     {
+        // A program end in the middle of a drop leaves its busy pointer; the game would be gone.
+        while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
         SetFatalErrorReporter({});
         GameFixture::TearDown();
     }
@@ -57,12 +57,14 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    // The popup menu's pedigree item for the gate, as the player chooses it.
-    bool OpenPedigreeEndsTheProgram(FrmMain& frmMain, int16_t gate)
+    // Loads the window as the popup menu's item does. The game's program end never returns;
+    // the test's does, and the load stops by throwing, which must not cross the toolkit's
+    // own frames, so the window is loaded here rather than through the menu.
+    static bool OpenPedigreeEndsTheProgram(FrmMain& frmMain, int16_t gate)
     {
         game.menuGate = gate;
         try {
-            frmMain.MnuUmaInfo()->actions().at(0)->trigger();
+            FrmHyo pedigree(&frmMain);
         } catch (const ProgramEnded&) {
             return true;
         }

@@ -110,14 +110,14 @@ RaceFigures RunOneRace(FrmMain& frmMain, const EventPump& pump)
     RaceFigures figures;
     int seenSteps = 0;
     Clock::time_point lastStep{};
-    SetEventPump([&](uint32_t msUntilDue) {
+    SetEventPump([&](const StepDue& due) {
         if (race.frameCount != seenSteps) {
             const Clock::time_point now = Clock::now();
             if (seenSteps > 0) figures.stepIntervalsMs.push_back(Ms(now - lastStep));
             seenSteps = race.frameCount;
             lastStep = now;
         }
-        pump(msUntilDue);
+        pump(due);
     });
     const double cpuBefore = CpuMs();
     const Clock::time_point start = Clock::now();
@@ -145,7 +145,7 @@ void BenchRaces(FrmMain& frmMain)
     std::printf("Real-clock race, %s, the same seeded race with each pump:\n", qPrintable(frmMain.Option1(1)->text()));
     const RaceFigures waiting = RunOneRace(frmMain, ProcessWindowEvents);
     std::printf("  resident memory after the race: %.1f MB\n", ResidentMb());
-    const RaceFigures spinning = RunOneRace(frmMain, [](uint32_t) { QCoreApplication::processEvents(); });
+    const RaceFigures spinning = RunOneRace(frmMain, [](const StepDue&) { QCoreApplication::processEvents(); });
     PrintRace("waiting", waiting);
     PrintRace("spinning", spinning);
 }

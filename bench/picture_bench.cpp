@@ -198,9 +198,9 @@ int MemoryChild(int argc, char** argv)
     SetSeedSource([] { return uint64_t{20261212}; });
     uint32_t now = 1000;
     SetTickSource([&] { return now; });
-    SetEventPump([&](uint32_t msUntilDue) {
+    SetEventPump([&](const StepDue& due) {
         QApplication::processEvents();
-        now += std::max<uint32_t>(msUntilDue, 1);
+        now += std::max<uint32_t>(due.msUntilDue, 1);
     });
     FrmMain frmMain;
     frmMain.show();

@@ -13,6 +13,13 @@ constexpr int32_t kFirstSlot = 1;
 constexpr int32_t kLastSlot = 30;
 constexpr int32_t kFirstFourthGenerationSlot = 15;
 
+// Record number n is record index n - 1. A number below 1 names no record: it goes on
+// as index -1, which the reader refuses, and the subtraction never overflows.
+int32_t RecordIndexOf(int32_t no)
+{
+    return no > 0 ? no - 1 : -1;
+}
+
 int32_t ParentNumber(const QString& text)
 {
     bool ok = false;
@@ -80,7 +87,7 @@ void WalkPedigree(int32_t slot, int32_t no)
     record.uma3Name2.clear();
     record.uma3FNo = QStringLiteral("0");
     record.uma3MNo = QStringLiteral("0");
-    ReadStudBook(kAncestorFile, no - 1);
+    ReadStudBook(kAncestorFile, RecordIndexOf(no));
 
     PedigreeTables& p = game.pedigree;
     p.hyoNo[slot] = no;

@@ -8,7 +8,7 @@
 namespace kestrova {
 
 // Fills every slot from the sire and dam of gate menuGate and finds the repeated
-// ancestors. Throws GenerationError when a parent field is not a number.
+// ancestors. Throws GenerationError when a parent field is not a number that fits 32 bits.
 void BuildPedigree();
 
 // The same from a sire and a dam record number, for a horse not yet on its gate.

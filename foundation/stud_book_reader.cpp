@@ -9,23 +9,65 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace kestrova {
 namespace {
 
+// Opened without waiting and kept only when it is a regular file: a named pipe, a device
+// or a folder in the stud book's place is the fatal path at once, never a hang. The
+// descriptor is closed however the read ends, also when the fatal path throws.
+class RegularFile {
+public:
+    explicit RegularFile(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+        struct stat status {};
+        if (fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) return;
+        Close();
+        RaiseFatalError();
+    }
+    ~RegularFile() { Close(); }
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    // All of the bytes at the offset, or false.
+    bool ReadAt(QByteArray& bytes, off_t offset) const
+    {
+        ssize_t got = 0;
+        do {
+            got = ::pread(fd_, bytes.data(), static_cast<std::size_t>(bytes.size()), offset);
+        } while (got < 0 && errno == EINTR);
+        return got == bytes.size();
+    }
+
+private:
+    void Close()
+    {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    int fd_;
+};
+
 QByteArray ReadRecordBytes(int16_t fileNo, int32_t recordIndex)
 {
     const StudBookLayout& layout = LayoutOf(fileNo);
-    QFile file(QDir(DataFolder()).filePath(QString::fromLatin1(layout.fileName)));
-    if (recordIndex < 0 || !file.open(QIODevice::ReadOnly)) RaiseFatalError();
-    if (!file.seek(static_cast<qint64>(recordIndex) * layout.recordLength)) RaiseFatalError();
-    QByteArray record = file.read(layout.recordLength);
-    if (record.size() != layout.recordLength) RaiseFatalError();
+    if (recordIndex < 0) RaiseFatalError();
+    const RegularFile file(QDir(DataFolder()).filePath(QString::fromLatin1(layout.fileName)));
+    QByteArray record(layout.recordLength, '\0');
+    if (!file.ReadAt(record, static_cast<off_t>(recordIndex) * layout.recordLength)) RaiseFatalError();
     return record;
 }
 
-// Plain decimal digits with an optional leading minus sign, nothing else.
+// Plain decimal digits with an optional leading minus sign, nothing else. Any number
+// of leading zeros is allowed; the value alone decides whether the field fits.
 template <typename Int>
 Int ToInteger(const QStringList& fields, int index)
 {
@@ -33,11 +75,13 @@ Int ToInteger(const QStringList& fields, int index)
     const QString& text = fields[index];
     const bool negative = text.startsWith(QChar(u'-'));
     const QStringView digits = QStringView(text).mid(negative ? 1 : 0);
-    if (digits.isEmpty() || digits.size() > 10) RaiseFatalError();
+    if (digits.isEmpty()) RaiseFatalError();
+    // Past this the value fits no field, however many digits follow.
+    constexpr int64_t kBeyondEveryField = int64_t{1} << 40;
     int64_t value = 0;
     for (QChar c : digits) {
         if (c < QChar(u'0') || c > QChar(u'9')) RaiseFatalError();
-        value = value * 10 + (c.unicode() - u'0');
+        value = std::min(value * 10 + (c.unicode() - u'0'), kBeyondEveryField);
     }
     if (negative) value = -value;
     if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) RaiseFatalError();

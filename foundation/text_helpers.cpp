@@ -16,6 +16,32 @@ QString Lookup(const std::array<const char16_t*, N>& table, int16_t code)
     return QString::fromUtf16(table[static_cast<std::size_t>(code)]);
 }
 
+qsizetype CodePointLength(QStringView text, qsizetype at)
+{
+    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    return pair ? 2 : 1;
+}
+
+// Whole when the code page has every character; otherwise character by character, so that
+// one it lacks becomes the single byte "?" as Windows' own conversion makes it, not the
+// converter's two-byte substitute.
+QByteArray ToShiftJis(QStringView text)
+{
+    QStringEncoder whole("Shift_JIS", QStringConverter::Flag::Stateless);
+    QByteArray bytes = whole(text);
+    if (!whole.hasError()) return bytes;
+    bytes.clear();
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = CodePointLength(text, at);
+        // A fresh encoder each time: the converter keeps an error for good once it has one.
+        QStringEncoder encode("Shift_JIS", QStringConverter::Flag::Stateless);
+        const QByteArray character = encode(text.mid(at, length));
+        bytes.append(encode.hasError() ? QByteArray("?") : character);
+        at += length;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 QString SeiStr(int16_t sex)
@@ -33,8 +59,7 @@ QString KeiStr(int16_t coat)
 
 QString LeftByByte(const QString& text, int32_t maxBytes)
 {
-    QStringEncoder encode("Shift_JIS");
-    QByteArray bytes = encode(text);
+    QByteArray bytes = ToShiftJis(text);
     const qsizetype n = std::clamp<qsizetype>(maxBytes, 0, bytes.size());
     bytes.truncate(n);
     QStringDecoder decode("Shift_JIS");

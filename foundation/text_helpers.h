@@ -12,8 +12,9 @@ namespace kestrova {
 QString SeiStr(int16_t sex);
 QString KeiStr(int16_t coat);
 
-// Cuts text to at most maxBytes bytes of Shift_JIS; the text passes through the
-// code page both ways, so a character Shift_JIS lacks comes back as "?".
+// Cuts text to at most maxBytes bytes of Shift_JIS; the text passes through the code
+// page both ways. A character the code page lacks becomes "?", one byte, as the Japanese
+// Windows code-page conversion makes it ("Café" gives "Caf?").
 QString LeftByByte(const QString& text, int32_t maxBytes);
 
 // The file name before its last full stop (U+002E); a name without one, whole.

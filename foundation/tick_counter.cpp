@@ -12,12 +12,24 @@ TickSource& Source()
     return source;
 }
 
+std::chrono::milliseconds WholeMillisecondsNow()
+{
+    using namespace std::chrono;
+    return floor<milliseconds>(steady_clock::now().time_since_epoch());
+}
+
 }  // namespace
 
 uint32_t RealTickCount()
 {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint32_t>(WholeMillisecondsNow().count());
+}
+
+std::chrono::steady_clock::time_point RealTickStart(uint32_t tick)
+{
+    const std::chrono::milliseconds now = WholeMillisecondsNow();
+    const auto ahead = static_cast<int32_t>(tick - static_cast<uint32_t>(now.count()));
+    return std::chrono::steady_clock::time_point(now + std::chrono::milliseconds(ahead));
 }
 
 void SetTickSource(TickSource source) { Source() = source ? std::move(source) : RealTickCount; }

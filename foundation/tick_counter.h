@@ -2,6 +2,7 @@
 #pragma once
 // The 32-bit millisecond tick counter that paces the race. It wraps after about 49.7 days.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -11,6 +12,10 @@ using TickSource = std::function<uint32_t()>;
 
 // A monotonic count of milliseconds, truncated to 32 bits.
 uint32_t RealTickCount();
+
+// The instant at which the real counter turns to `tick`: the one nearest to now, before or
+// after it, so a wait can end exactly as the counter turns rather than up to a millisecond later.
+std::chrono::steady_clock::time_point RealTickStart(uint32_t tick);
 
 // An empty source restores the real counter.
 void SetTickSource(TickSource source);

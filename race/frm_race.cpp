@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kestrova {
@@ -40,12 +41,21 @@ RaceViewBox::RaceViewBox(const QImage& view, QWidget* parent) : QFrame(parent), 
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RaceViewBox::paintEvent(QPaintEvent*)
+// A present repaints only what the step drew, so the border is drawn only when it is
+// exposed and only the changed pixels are copied: a race step costs little of a core.
+void RaceViewBox::paintEvent(QPaintEvent* event)
 {
+    const QRect inside = contentsRect();
     QPainter painter(this);
-    DrawSunkenBorder(painter, rect(), palette());
+    if (!inside.contains(event->rect())) DrawSunkenBorder(painter, rect(), palette());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(contentsRect(), view_);
+    for (const QRect& part : event->region() & inside)
+        painter.drawImage(part, view_, part.translated(-inside.topLeft()));
+}
+
+void RaceViewBox::ShowView(const QRegion& changed)
+{
+    update(changed.translated(contentsRect().topLeft()));
 }
 
 FrmRace::FrmRace()
@@ -56,7 +66,7 @@ FrmRace::FrmRace()
         labels_[i] = new QLabel(picture2_);
         labels_[i]->hide();
     }
-    view_.SetPresentHandler([this](const QImage&) { picture2_->update(); });
+    view_.SetPresentHandler([this](const QImage&, const QRegion& changed) { picture2_->ShowView(changed); });
     view_.SetReadoutsHandler([this](const RaceReadouts& readouts) { ShowReadouts(readouts); });
     SetRaceView(&view_);
 }

@@ -20,6 +20,9 @@ class RaceViewBox final : public QFrame {
 public:
     RaceViewBox(const QImage& view, QWidget* parent);
 
+    // Repaints the changed part of the view, not the border around it.
+    void ShowView(const QRegion& changed);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

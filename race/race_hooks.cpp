@@ -16,7 +16,7 @@ CoatSource& Coats()
 
 EventPump& Pump()
 {
-    static EventPump pump = [](uint32_t) {};
+    static EventPump pump = [](const StepDue&) {};
     return pump;
 }
 
@@ -30,13 +30,13 @@ RaceEndHook& EndHook()
 
 void SetCoatSource(CoatSource source) { Coats() = source ? std::move(source) : EntryCoat; }
 
-void SetEventPump(EventPump pump) { Pump() = pump ? std::move(pump) : [](uint32_t) {}; }
+void SetEventPump(EventPump pump) { Pump() = pump ? std::move(pump) : [](const StepDue&) {}; }
 
 void SetRaceEndHook(RaceEndHook hook) { EndHook() = hook ? std::move(hook) : [] {}; }
 
 int16_t CoatOf(int16_t gate) { return Coats()(gate); }
 
-void ProcessPendingEvents(uint32_t msUntilDue) { Pump()(msUntilDue); }
+void ProcessPendingEvents(const StepDue& due) { Pump()(due); }
 
 void RunRaceEndHook() { EndHook()(); }
 

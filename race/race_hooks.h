@@ -11,10 +11,14 @@ namespace kestrova {
 
 // The coat code whose sprite row a gate's runner wears. Default: the gate's UmaEntry coat.
 using CoatSource = std::function<int16_t(int16_t gate)>;
-// Processes the pending window events. msUntilDue is how long the next step is still
-// away (0 when the next pass must read the clock at once); the pump may wait for events
-// up to that long but must not wait longer. Default: nothing to process.
-using EventPump = std::function<void(uint32_t msUntilDue)>;
+// When the next race step is due, counted from the loop's latest reading of the tick counter.
+struct StepDue {
+    uint32_t now;         // that reading
+    uint32_t msUntilDue;  // 0 when the next pass must read the counter at once
+};
+// Processes the pending window events. The pump may wait for events until the counter
+// reads now + msUntilDue, but not longer. Default: nothing to process.
+using EventPump = std::function<void(const StepDue& due)>;
 // Opens the result window at the race window's place and closes the race window.
 // Default: nothing.
 using RaceEndHook = std::function<void()>;
@@ -25,7 +29,7 @@ void SetEventPump(EventPump pump);
 void SetRaceEndHook(RaceEndHook hook);
 
 int16_t CoatOf(int16_t gate);
-void ProcessPendingEvents(uint32_t msUntilDue);
+void ProcessPendingEvents(const StepDue& due);
 void RunRaceEndHook();
 
 }  // namespace kestrova

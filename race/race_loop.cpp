@@ -41,7 +41,7 @@ void RunRace()
             stamp.reset();
             RaceStep();
         }
-        ProcessPendingEvents(MsUntilDue(stamp, now));
+        ProcessPendingEvents({now, MsUntilDue(stamp, now)});
     }
 }
 

@@ -44,13 +44,14 @@ void RacePictureView::DrawRailRow(int16_t dirt)
 {
     const QImage& saku = frmPicture().picSaku(dirt);
     for (int k = 0; k < kViewWidth / kTileWidth; ++k)
-        BitBlt(image_, kTileWidth * k, 0, kTileWidth, kRailHeight, saku, PostTileAt(k) ? kTileWidth : 0, 0);
+        CopyToView(kTileWidth * k, 0, kTileWidth, kRailHeight, saku, PostTileAt(k) ? kTileWidth : 0, 0);
 }
 
 // The surface picture is one colour, so stretching it over a rectangle that runs past the
 // right and bottom edges leaves every track pixel exactly that colour.
 void RacePictureView::PaintTrack(int16_t dirt)
 {
+    changed_ = image_.rect();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(0, kRailHeight, kViewWidth, kViewHeight), frmPicture().picBaba(dirt));
@@ -70,32 +71,39 @@ void RacePictureView::ShowReadouts(const RaceReadouts& readouts)
 
 void RacePictureView::EraseRunner(int16_t dirt, int16_t gate, int32_t x)
 {
-    BitBlt(image_, x, LaneY(gate), kSpriteWidth, kSpriteHeight, frmPicture().picBaba(dirt), 0, 0);
+    CopyToView(x, LaneY(gate), kSpriteWidth, kSpriteHeight, frmPicture().picBaba(dirt), 0, 0);
 }
 
 void RacePictureView::DrawRunner(int16_t gate, int32_t x, int32_t cell)
 {
-    BitBlt(image_, x, LaneY(gate), kSpriteWidth, kSpriteHeight, Picture1(gate), kSpriteWidth * cell, 0);
+    CopyToView(x, LaneY(gate), kSpriteWidth, kSpriteHeight, Picture1(gate), kSpriteWidth * cell, 0);
 }
 
 void RacePictureView::ScrollRail(int16_t dirt, int16_t sourceX, bool postTile)
 {
-    BitBlt(image_, 0, 0, kFeedX, kRailHeight, image_, kColumnWidth, 0);
+    CopyToView(0, 0, kFeedX, kRailHeight, image_, kColumnWidth, 0);
     const int tileX = postTile ? kTileWidth : 0;
-    BitBlt(image_, kFeedX, 0, kColumnWidth, kRailHeight, frmPicture().picSaku(dirt), sourceX + tileX, 0);
+    CopyToView(kFeedX, 0, kColumnWidth, kRailHeight, frmPicture().picSaku(dirt), sourceX + tileX, 0);
 }
 
 // The fed column is 64 rows tall but the goal tile only 24: the rows below it are
 // dropped like any pixels outside a source, so they keep the track that lies there.
 void RacePictureView::FeedGoalColumn(int16_t dirt, int16_t offset)
 {
-    BitBlt(image_, kGoalLeft, 0, kFeedX - kGoalLeft, 40, image_, kGoalLeft + kColumnWidth, 0);
-    BitBlt(image_, kFeedX, 0, kColumnWidth, 64, frmPicture().picGoal(dirt), offset, 0);
+    CopyToView(kGoalLeft, 0, kFeedX - kGoalLeft, 40, image_, kGoalLeft + kColumnWidth, 0);
+    CopyToView(kFeedX, 0, kColumnWidth, 64, frmPicture().picGoal(dirt), offset, 0);
+}
+
+void RacePictureView::CopyToView(int x, int y, int w, int h, const QImage& source, int sx, int sy)
+{
+    BitBlt(image_, x, y, w, h, source, sx, sy);
+    changed_ += QRect(x, y, w, h) & image_.rect();
 }
 
 void RacePictureView::Present()
 {
-    if (onPresent_) onPresent_(image_);
+    if (onPresent_) onPresent_(image_, changed_);
+    changed_ = QRegion();
 }
 
 }  // namespace kestrova

@@ -6,6 +6,7 @@
 #include "race/race_view.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <functional>
 
@@ -22,7 +23,8 @@ constexpr int LaneY(int gate) { return 40 * gate + 32; }
 
 class RacePictureView final : public RaceView {
 public:
-    using PresentHandler = std::function<void(const QImage& view)>;
+    // `changed` holds every pixel drawn since the previous present.
+    using PresentHandler = std::function<void(const QImage& view, const QRegion& changed)>;
     using ReadoutsHandler = std::function<void(const RaceReadouts& readouts)>;
 
     RacePictureView();
@@ -46,8 +48,11 @@ private:
     void DrawRailRow(int16_t dirt);
     void PaintTrack(int16_t dirt);
     void FillSpriteStrips(int16_t dirt, const PerGate<int16_t>& coats);
+    // BitBlt onto the view, noting what it changed.
+    void CopyToView(int x, int y, int w, int h, const QImage& source, int sx, int sy);
 
     QImage image_;
+    QRegion changed_;
     PerGate<QImage> picture1_;
     PresentHandler onPresent_;
     ReadoutsHandler onReadouts_;

@@ -83,7 +83,7 @@ void RunTracedRace(bool trace)
     std::vector<double> draws;
     SetDrawLog(trace ? &draws : nullptr);
     SetTickSource([now = uint32_t{0}]() mutable { return now += 11; });
-    SetEventPump([trace, &draws](uint32_t) {
+    SetEventPump([trace, &draws](const StepDue&) {
         if (!trace) return;
         PrintLine(StepJson(draws));
         draws.clear();

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frm_hyo.h"
 
+#include "breeding/generation_error.h"
 #include "breeding/pedigree.h"
+#include "foundation/fatal_error.h"
 #include "foundation/game_state.h"
 #include "foundation/text_helpers.h"
 #include "foundation/window_protocol.h"
 #include "windows/window_look.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace kestrova {
 namespace {
@@ -29,9 +34,28 @@ QRect SlotRect(int slot)
     return TwipRect(4920, 570 + 240 * (slot - 15), 1575, 255);
 }
 
+// A label draws its box in its text colour; an ancestor's colour belongs to its name only,
+// so the box is drawn over in the window's own text colour.
+class AncestorBox final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QStyleOptionFrame box;
+        initStyleOption(&box);
+        box.palette.setColor(QPalette::WindowText, parentWidget()->palette().color(QPalette::WindowText));
+        QPainter painter(this);
+        style()->drawControl(QStyle::CE_ShapedFrame, &box, &painter, this);
+    }
+};
+
+template <typename Label = QLabel>
 QLabel* BoxedLabel(QWidget* parent, const QString& text, QRect rect)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setGeometry(rect);
     return label;
@@ -66,12 +90,14 @@ FrmHyo::FrmHyo(QWidget* owner) : QDialog(owner)
     label3_ = BoxedLabel(this, QStringLiteral("黒鹿毛"), TwipRect(2040, 165, 615, 255));
     BuildSlots();
     Load();
+    if (owner != nullptr) CentreOn(*this, *owner);
 }
 
 void FrmHyo::BuildSlots()
 {
     for (int slot = 1; slot <= 30; ++slot) {
-        label1_[static_cast<std::size_t>(slot)] = BoxedLabel(this, QStringLiteral("あいうえおかきくけ"), SlotRect(slot));
+        label1_[static_cast<std::size_t>(slot)] =
+            BoxedLabel<AncestorBox>(this, QStringLiteral("あいうえおかきくけ"), SlotRect(slot));
         label1_[static_cast<std::size_t>(slot)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
@@ -83,7 +109,13 @@ void FrmHyo::Load()
     label1_[0]->setText(horse.name);
     label2_->setText(SeiStr(horse.sex));
     label3_->setText(KeiStr(horse.coat));
-    BuildPedigree();
+    // Where a drop has its error path, this window has none: a parent that is no record
+    // number ends the program with the stud book's own message.
+    try {
+        BuildPedigree();
+    } catch (const GenerationError&) {
+        RaiseFatalError();
+    }
     for (int slot = 1; slot <= 30; ++slot) {
         QLabel* box = label1_[static_cast<std::size_t>(slot)];
         QPalette palette = box->palette();

@@ -15,7 +15,8 @@ namespace kestrova {
 class FrmHyo : public QDialog {
     Q_OBJECT
 public:
-    // Loads the horse of menuGate, rebuilding its pedigree.
+    // Loads the horse of menuGate, rebuilding its pedigree. A parent field in the stud book
+    // that is not a number takes the stud book's fatal path.
     explicit FrmHyo(QWidget* owner);
 
     QLabel* Label1(int slot) const { return label1_.at(static_cast<std::size_t>(slot)); }

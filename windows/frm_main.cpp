@@ -15,6 +15,7 @@
 #include "race/race_hooks.h"
 #include "race/race_loop.h"
 #include "race/race_preparation.h"
+#include "windows/etched_frame.h"
 #include "windows/file_chooser.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_result.h"
@@ -28,7 +29,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -145,7 +145,7 @@ void FrmMain::SetTabOrder()
 
 void FrmMain::BuildCourseChoice()
 {
-    auto* frame1 = new QGroupBox(QStringLiteral("距離"), this);
+    auto* frame1 = new EtchedFrame(QStringLiteral("距離"), this);
     frame1->setGeometry(24, 312, 137, 129);
     for (std::size_t i = 0; i < kCourses.size(); ++i) {
         option1_[i] = new QRadioButton(QString::fromUtf16(kCourses[i].caption), frame1);
@@ -298,7 +298,7 @@ void FrmMain::StartRace()
     SetRaceEndHook([this] { FinishRace(*race_); });
     PrepareRace();
     hide();
-    race_->move(pos());
+    PlaceClientAt(*race_, ClientTopLeft(*this));
     race_->setWindowTitle(CourseText(game.raceConditions.distance, game.raceConditions.dirt));
     race_->show();
     RunRace();
@@ -308,10 +308,10 @@ void FrmMain::StartRace()
 void FrmMain::FinishRace(FrmRace& race)
 {
     auto* result = new FrmResult(Showing(), [this](QPoint at) {
-        move(at);
+        PlaceClientAt(*this, at);
         show();
     });
-    result->move(race.pos());
+    PlaceClientAt(*result, ClientTopLeft(race));
     result->show();
     CloseByProgram([&race] { race.close(); });
 }

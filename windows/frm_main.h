@@ -14,7 +14,6 @@
 #include <array>
 #include <memory>
 
-class QGroupBox;
 class QMenu;
 class QPushButton;
 class QRadioButton;

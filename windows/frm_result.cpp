@@ -114,7 +114,7 @@ void FrmResult::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (EndProgramIfClosedByPlayer()) return;
-    if (back_) back_(pos());
+    if (back_) back_(ClientTopLeft(*this));
 }
 
 }  // namespace kestrova

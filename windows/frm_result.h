@@ -22,7 +22,8 @@ struct GateShowing {
 class FrmResult : public QWidget {
     Q_OBJECT
 public:
-    // Loads the results of the race just run; `back` brings the main window back at the given place.
+    // Loads the results of the race just run; `back` brings the main window back with its
+    // client area at the given place, where this window's was.
     FrmResult(const GateShowing& gates, std::function<void(QPoint)> back);
 
     QLabel* Label3() const { return label3_; }

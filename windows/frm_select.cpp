@@ -81,18 +81,18 @@ FrmSelect::FrmSelect(QWidget* owner) : QWidget(owner)
 
 void FrmSelect::BuildConditions()
 {
-    (new QLabel(QStringLiteral("距離"), this))->move(720 / kTwipsPerPixel, 144 / kTwipsPerPixel);
+    (new QLabel(QStringLiteral("距離"), this))->move(TwipsToPixels(720), TwipsToPixels(144));
     auto* surface = new QFrame(this);
     surface->setGeometry(TwipRect(1320, 0, 1452, 444));
     surface->setEnabled(false);
     option1_[0] = new QRadioButton(QStringLiteral("芝"), surface);
-    option1_[0]->move(120 / kTwipsPerPixel, 144 / kTwipsPerPixel);
+    option1_[0]->move(TwipsToPixels(120), TwipsToPixels(144));
     option1_[0]->setChecked(true);
     option1_[1] = new QRadioButton(QStringLiteral("ダート"), surface);
-    option1_[1]->move(600 / kTwipsPerPixel, 144 / kTwipsPerPixel);
+    option1_[1]->move(TwipsToPixels(600), TwipsToPixels(144));
     txtDest_ = TextBox(this, QStringLiteral("12"), TwipRect(2880, 120, 492, 264));
     txtDest_->setEnabled(false);
-    (new QLabel(QStringLiteral("×100"), this))->move(3480 / kTwipsPerPixel, 192 / kTwipsPerPixel);
+    (new QLabel(QStringLiteral("×100"), this))->move(TwipsToPixels(3480), TwipsToPixels(192));
     command1_ = new QPushButton(QStringLiteral("値を反映する"), this);
     command1_->setGeometry(TwipRect(12720, 120, 1575, 450));
     connect(command1_, &QPushButton::clicked, this, &FrmSelect::Apply);
@@ -102,10 +102,10 @@ void FrmSelect::BuildLegends()
 {
     for (int row = 0; row < kRowCount; ++row) {
         auto* legend = new QLabel(QString::fromUtf16(kRows[row].legend), this);
-        legend->move(kRows[row].legendLeft / kTwipsPerPixel, kRows[row].tops[0] / kTwipsPerPixel);
+        legend->move(TwipsToPixels(kRows[row].legendLeft), TwipsToPixels(kRows[row].tops[0]));
     }
     auto* codes = new QLabel(QStringLiteral("0：得意 １：こなす 2：下手 3：得意だが芝が下手"), this);
-    codes->move(600 / kTwipsPerPixel, 4104 / kTwipsPerPixel);
+    codes->move(TwipsToPixels(600), TwipsToPixels(4104));
 }
 
 void FrmSelect::BuildColumn(int gate)

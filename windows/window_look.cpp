@@ -33,6 +33,23 @@ void MakeWhiteButton(QPushButton& button)
                                         "QPushButton:pressed { background: #e0e0e0; }"));
 }
 
+QPoint ClientTopLeft(const QWidget& window)
+{
+    return window.geometry().topLeft();
+}
+
+// Unlike move(), setGeometry() always means the client area, for new, hidden and shown windows alike.
+void PlaceClientAt(QWidget& window, QPoint topLeft)
+{
+    window.setGeometry(QRect(topLeft, window.size()));
+}
+
+void CentreOn(QWidget& window, const QWidget& owner)
+{
+    const QSize room = owner.size() - window.size();
+    PlaceClientAt(window, ClientTopLeft(owner) + QPoint(room.width() / 2, room.height() / 2));
+}
+
 QFont LegacyGothic(double pointSize, bool bold)
 {
     QFont font(kLegacyGothic);

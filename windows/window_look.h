@@ -15,9 +15,15 @@ namespace kestrova {
 
 constexpr int kTwipsPerPixel = 15;
 
+// To the nearest pixel: 852 twips are 57 pixels. With an odd 15 no value lies halfway.
+constexpr int TwipsToPixels(int twips)
+{
+    return (twips + (twips < 0 ? -kTwipsPerPixel : kTwipsPerPixel) / 2) / kTwipsPerPixel;
+}
+
 constexpr QRect TwipRect(int left, int top, int width, int height)
 {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
 inline const QColor kWindowGreen{0, 192, 0};
@@ -30,6 +36,14 @@ void MakeFixedWindow(QWidget& window, const QString& caption, QSize clientSize);
 void PaintBackground(QWidget& widget, const QColor& colour);
 
 void MakeWhiteButton(QPushButton& button);
+
+// Windows are placed by their client area, never by their frame: a window manager's frame
+// is known to the toolkit only while the window is shown, so a frame position read from
+// one window and given to a hidden or new one lands a title bar away.
+QPoint ClientTopLeft(const QWidget& window);
+void PlaceClientAt(QWidget& window, QPoint topLeft);
+// The window's client area centred on the owner's.
+void CentreOn(QWidget& window, const QWidget& owner);
 
 QFont LegacyGothic(double pointSize, bool bold = false);
 

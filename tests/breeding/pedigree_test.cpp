@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace kestrova::testing {
 namespace {
 
@@ -153,6 +155,16 @@ TEST_F(PedigreeTest, ParentThatIsNoNumberFailsTheBuild)
     WriteRecords(kAncestorFile, {QStringLiteral("Odd,,x,0"), QStringLiteral("Fine,,0,0")});
     EXPECT_THROW(BuildPedigree(1, 2), GenerationError);
     EXPECT_EQ(fatalErrors, 0);
+}
+
+TEST_F(PedigreeTest, AParentBelowRecordOneIsTheReadersFailure)
+{
+    for (const QString& sire : {u"-1"_qs, u"-2147483648"_qs}) {
+        WriteRecords(kAncestorFile, {u"Odd,,"_qs + sire + u",0"_qs, QStringLiteral("Fine,,0,0")});
+        EXPECT_TRUE(EndsTheProgram([] { BuildPedigree(1, 2); })) << qUtf8Printable(sire);
+    }
+    EXPECT_TRUE(EndsTheProgram([] { BuildPedigree(std::numeric_limits<int32_t>::min(), 2); }));
+    EXPECT_EQ(fatalErrors, 3);
 }
 
 TEST_F(PedigreeTest, BuildsTheHorseOfMenuGate)

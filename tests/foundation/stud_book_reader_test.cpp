@@ -3,6 +3,13 @@
 
 #include "tests/support/stud_book_fixture.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <functional>
+#include <limits>
+
 namespace kestrova {
 namespace {
 
@@ -100,6 +107,31 @@ TEST_F(StudBookReader, NegativeValuesAreRead)
     EXPECT_EQ(game.studBook.uma1No, -7);
 }
 
+TEST_F(StudBookReader, TheValueDecidesNotTheNumberOfDigits)
+{
+    WriteRecords(kStallionFile, {u"A,00000000001,-000032768,1,1,1,1,1,1,1"_qs, u"B,1,1,1,1,1,-2147483648,1,1,1"_qs,
+                                 u"C,1,1,1,1,1,00002147483647,1,1,1"_qs});
+    ReadStudBook(kStallionFile, 0);
+    EXPECT_EQ(game.studBook.uma1Spe, 1);
+    EXPECT_EQ(game.studBook.uma1Sta, -32768);
+    ReadStudBook(kStallionFile, 1);
+    EXPECT_EQ(game.studBook.uma1No, std::numeric_limits<int32_t>::min());
+    ReadStudBook(kStallionFile, 2);
+    EXPECT_EQ(game.studBook.uma1No, std::numeric_limits<int32_t>::max());
+
+    const QString tooLarge[] = {
+        u"A,000000000032768,1,1,1,1,1,1,1,1"_qs,  // one past 16 bits, behind zeros
+        u"A,1,1,1,1,1,2147483648,1,1,1"_qs,       // one past 32 bits
+        u"A,1,1,1,1,1,-2147483649,1,1,1"_qs,
+        u"A,1,1,1,1,1,99999999999999999999,1,1,1"_qs,  // past 64 bits too
+    };
+    for (const QString& text : tooLarge) {
+        WriteRecords(kStallionFile, {text});
+        EXPECT_TRUE(EndsTheProgram([] { ReadStudBook(kStallionFile, 0); })) << qUtf8Printable(text);
+    }
+    EXPECT_EQ(fatalErrors, int(std::size(tooLarge)));
+}
+
 TEST_F(StudBookReader, DamagedOrMissingFilesTakeTheFatalPath)
 {
     WriteRecords(kAncestorFile, {u"A,B,0,0"_qs, u"C,D,0,0"_qs});
@@ -115,6 +147,31 @@ TEST_F(StudBookReader, DamagedOrMissingFilesTakeTheFatalPath)
     WriteBytes(kAncestorFile, bytes.first(40));  // truncated record
     EXPECT_TRUE(EndsTheProgram([] { ReadStudBook(kAncestorFile, 0); }));
     EXPECT_EQ(fatalErrors, 5);
+}
+
+// Each must end the program with the message at once, never wait for a writer or read
+// without end; a link to a good file still reads.
+TEST_F(StudBookReader, OnlyRegularFilesAreRead)
+{
+    const QString path = PathOf(kAncestorFile);
+    const std::pair<const char*, std::function<void()>> notFiles[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }},
+        {"a link to /dev/null", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path)); }},
+    };
+    for (const auto& [what, make] : notFiles) {
+        make();
+        EXPECT_TRUE(EndsTheProgram([] { ReadStudBook(kAncestorFile, 0); })) << what;
+        ASSERT_TRUE(QFile::remove(path) || QDir().rmdir(path));
+    }
+    EXPECT_EQ(fatalErrors, int(std::size(notFiles)));
+
+    WriteRecords(kAncestorFile, {u"A,B,0,0"_qs});
+    ASSERT_TRUE(QFile::rename(path, path + u".real"_qs));
+    ASSERT_TRUE(QFile::link(path + u".real"_qs, path));
+    ReadStudBook(kAncestorFile, 0);
+    EXPECT_EQ(game.studBook.uma3Name2, u"B"_qs);
 }
 
 TEST(StudBookFormat, PackedRecordsHaveTheFixedLengthAndRoundTrip)

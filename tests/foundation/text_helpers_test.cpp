@@ -47,11 +47,18 @@ TEST(LeftByByte, SplitCharacterAndCharactersOutsideShiftJis)
     EXPECT_TRUE(split.startsWith(QStringLiteral("a") + QString(8, QChar(u'馬'))));
     EXPECT_LE(split.size(), 10);
     EXPECT_FALSE(split.contains(QString(9, QChar(u'馬'))));
-    // A character the code page lacks comes back as the conversion's replacement.
-    const QString emoji = LeftByByte(QString::fromUtf16(u"馬\U0001F40E号"), 18);
-    EXPECT_TRUE(emoji.startsWith(u"馬"_qs));
-    EXPECT_TRUE(emoji.endsWith(u"号"_qs));
-    EXPECT_FALSE(emoji.contains(QString::fromUtf16(u"\U0001F40E")));
+}
+
+TEST(LeftByByte, ACharacterTheCodePageLacksBecomesOneQuestionMark)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Café"_qs, u"Caf?"_qs},
+        {QString::fromUtf16(u"馬\U0001F40E号"), u"馬?号"_qs},  // a surrogate pair is one character
+        {QString(20, QChar(u'é')), QString(18, QChar(u'?'))},  // each one byte long
+        {u"a"_qs + QChar(0xD800) + u"b"_qs, u"a?b"_qs},        // a lone surrogate
+        {u"①Ⅰ㈱髙～"_qs, u"①Ⅰ㈱髙～"_qs},                      // the Windows code page has these
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(LeftByByte(text, 18), kept) << qUtf8Printable(text);
 }
 
 TEST(TickOver, StrictlyMoreThanTheWait)

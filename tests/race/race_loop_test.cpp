@@ -35,8 +35,8 @@ protected:
             return now;
         });
         PumpLog log;
-        SetEventPump([&log, passes](uint32_t ms) {
-            log.emplace_back(race.frameCount, ms);
+        SetEventPump([&log, passes](const StepDue& due) {
+            log.emplace_back(race.frameCount, due.msUntilDue);
             if (log.size() == passes) race.raceOn = 0;
         });
         RunRace();
@@ -67,7 +67,7 @@ TEST_F(RaceTest, ARaceRunsToItsEndAndHandsOverOnce)
         ++ends;
         EXPECT_EQ(race.raceOn, 0);
     });
-    SetEventPump([&](uint32_t) {
+    SetEventPump([&](const StepDue&) {
         ++pumps;
         pumpsAfterEnd += ends;
     });
@@ -84,7 +84,7 @@ TEST_F(RaceTest, NobodyMovesBeforeStep5AndTheRailWaitsForTheWholeField)
     SetCourse(12, 0);
     std::vector<RaceState> steps;
     std::vector<int16_t> scrollX;
-    SetEventPump([&](uint32_t) {
+    SetEventPump([&](const StepDue&) {
         steps.push_back(race);
         scrollX.push_back(game.scrollX);
     });

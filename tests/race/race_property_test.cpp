@@ -61,7 +61,7 @@ TEST_F(RaceTest, EveryRaceEndsWithinTheBoundWithAWholeFinishingOrder)
     constexpr int16_t courses[4][2] = {{12, 0}, {20, 0}, {30, 0}, {20, 1}};
     std::mt19937 rng(20240501);
     PerGate<int32_t> crossedAt{};
-    SetEventPump([&crossedAt](uint32_t) {
+    SetEventPump([&crossedAt](const StepDue&) {
         ASSERT_LE(race.frameCount, kStepBound);
         for (std::size_t i = 0; i < kGateCount; ++i)
             if (crossedAt[i] == 0 && race.umaX[i] >= kFinishX) crossedAt[i] = race.frameCount;

@@ -3,6 +3,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
+#include "foundation/tick_counter.h"
 #include "foundation/window_protocol.h"
 #include "race/race_state.h"
 #include "race/window_event_pump.h"
@@ -10,6 +11,7 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -37,15 +39,18 @@ protected:
     std::vector<int> programEnds;
 };
 
-// Counts the paints of one widget.
+// Counts the paints of one widget and gathers what they covered.
 class PaintCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() != QEvent::Paint) return false;
+        ++paints;
+        painted += static_cast<QPaintEvent*>(event)->region();
         return false;
     }
     int paints = 0;
+    QRegion painted;
 };
 
 TEST_F(FrmRaceTest, FixedGreenWindowWithTheViewInASunkenBorder)
@@ -154,26 +159,44 @@ TEST_F(FrmRaceTest, SunkenBorderIsWholeAtEveryScale)
     EXPECT_EQ(render(2), single.scaled(single.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
-TEST_F(FrmRaceTest, PresentRepaintsTheViewAtTheNextEvents)
+TEST_F(FrmRaceTest, PresentRepaintsWhatWasDrawnAtTheNextEvents)
 {
     FrmRace frmRace;
     frmRace.show();
-    ProcessWindowEvents(0);
+    ProcessWindowEvents({});
     PaintCounter counter;
     frmRace.Picture2()->installEventFilter(&counter);
     CurrentRaceView().Present();
-    ProcessWindowEvents(0);
+    ProcessWindowEvents({});
+    EXPECT_EQ(counter.paints, 0) << "nothing was drawn";
+
+    CurrentRaceView().EraseRunner(0, 3, 100);
+    CurrentRaceView().DrawRunner(3, 108, 1);
+    CurrentRaceView().Present();
+    ProcessWindowEvents({});
     EXPECT_GE(counter.paints, 1);
+    // The runner's old and new places, inside the 2-pixel border.
+    EXPECT_EQ(counter.painted, QRegion(QRect(102, LaneY(3) + 2, 56, kSpriteHeight)));
 }
 
 TEST(WindowEventPumpTest, RunsPendingEventsAndReturnsWhenNothingComes)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
-    ProcessWindowEvents(0);
+    ProcessWindowEvents({});
     EXPECT_TRUE(ran);
-    // Nothing is pending: the pump's own wake-up brings it back.
-    ProcessWindowEvents(3);
+}
+
+// With nothing else to handle, the pump comes back once the counter has reached the due
+// tick: never before, so the loop's next reading finds the step due.
+TEST(WindowEventPumpTest, WaitsUntilTheCounterTurnsToTheDueTick)
+{
+    ProcessWindowEvents({});
+    for (uint32_t wait : {1u, 3u, 11u}) {
+        const uint32_t now = RealTickCount();
+        ProcessWindowEvents({now, wait});
+        EXPECT_GE(RealTickCount() - now, wait);
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class StartingPictureTest : public RaceViewTest, public ::testing::WithParamInte
 TEST_P(StartingPictureTest, RailRowTrackAndEveryGatesStrip)
 {
     std::vector<QImage> presented;
-    view.SetPresentHandler([&](const QImage& image) { presented.push_back(image.copy()); });
+    view.SetPresentHandler([&](const QImage& image, const QRegion&) { presented.push_back(image.copy()); });
     const PerGate<int16_t> coats = {7, 3, 0, 3, 5, 1, 6, 2};
     Prepare(GetParam(), coats);
 

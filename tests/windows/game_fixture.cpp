@@ -24,9 +24,9 @@ void GameFixture::SetUp()
     SetDataFolder(QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
     SetProgramEndHook([this](int status) { programEnds.push_back(status); });
     SetTickSource([this] { return now; });
-    SetEventPump([this](uint32_t msUntilDue) {
+    SetEventPump([this](const StepDue& due) {
         QApplication::processEvents();
-        now += msUntilDue > 0 ? msUntilDue : 1;
+        now += due.msUntilDue > 0 ? due.msUntilDue : 1;
     });
     SetSeedSource([] { return uint64_t{20261211}; });
     // Message boxes are modal; answer each one as soon as it is shown.

@@ -3,11 +3,13 @@
 #include "foundation/game_state.h"
 #include "race/frm_race.h"
 #include "race/margin_words.h"
+#include "race/race_hooks.h"
 #include "race/race_state.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
 #include "windows/frm_result.h"
+#include "windows/window_look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kestrova {
 namespace {
@@ -77,6 +80,64 @@ TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
     EXPECT_EQ(programEnds, std::vector<int>{0});
 }
 
+// Where the client area stands on the screen: a frame of the window system's own lies around it.
+QPoint Client(const QWidget& window)
+{
+    return window.geometry().topLeft();
+}
+
+TEST_F(WholeGame, EachWindowOpensWithItsClientAreaWhereTheReplacedOnesWas)
+{
+    FrmMain frmMain;
+    frmMain.show();
+    LoadAllGates(frmMain);
+    frmMain.move(300, 200);  // the player has moved each window by its title bar
+    QPoint raceClient;
+    SetEventPump([&](const StepDue& due) {
+        if (race.frameCount == 1) raceClient = Client(*OpenWindow<FrmRace>());
+        now += due.msUntilDue > 0 ? due.msUntilDue : 1;
+    });
+    frmMain.Command1()->click();
+    EXPECT_EQ(raceClient, Client(frmMain));
+    FrmResult* result = OpenWindow<FrmResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Client(*result), raceClient);
+
+    result->move(40, 500);
+    const QPoint resultClient = Client(*result);
+    result->Command1()->click();
+    EXPECT_EQ(Client(frmMain), resultClient);
+    EXPECT_NE(frmMain.frameGeometry().topLeft(), frmMain.geometry().topLeft()) << "the platform draws no frame";
+
+    game.menuGate = 2;
+    FrmHyo pedigree(&frmMain);
+    const QPoint offCentre = pedigree.geometry().center() - frmMain.geometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
+}
+
+int Distance(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The box keeps the plain colour on every side; only the name takes the ancestor's colour
+// (smoothed into the green at the edges of its strokes).
+void ExpectOnlyTheNameColoured(QLabel& box, const QColor& plain, const QColor& name)
+{
+    const QImage picture = box.grab().toImage();
+    const int w = picture.width(), h = picture.height();
+    for (QPoint edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+        EXPECT_EQ(picture.pixelColor(edge), plain) << edge.x() << "," << edge.y();
+    int namePixels = 0;
+    for (int y = 1; y < h - 1; ++y) {
+        for (int x = 1; x < w - 1; ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (Distance(pixel, name) < std::min(Distance(pixel, plain), Distance(pixel, kWindowGreen))) ++namePixels;
+        }
+    }
+    EXPECT_GT(namePixels, 10);
+}
+
 TEST_F(WholeGame, PedigreeColoursRepeatedAncestors)
 {
     FrmMain frmMain;
@@ -103,6 +164,7 @@ TEST_F(WholeGame, PedigreeColoursRepeatedAncestors)
         const int16_t cross = game.pedigree.hyoCross[slot];
         EXPECT_EQ(colour, cross == 0 ? plain : cross == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0)) << slot;
         EXPECT_EQ(pedigree.Label1(slot)->text(), game.pedigree.hyoName[slot]);
+        if (cross != 0) ExpectOnlyTheNameColoured(*pedigree.Label1(slot), plain, colour);
     }
     EXPECT_EQ(pedigree.Label1(0)->text(), game.umaEntry[0].name);
     pedigree.close();

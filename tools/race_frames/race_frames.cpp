@@ -69,7 +69,7 @@ RaceFrames DrawSeededRace(uint64_t seed, int16_t dirt)
     RacePictureView view;
     SetRaceView(&view);
     RaceFrames frames;
-    SetEventPump([&](uint32_t) { Pick(view.Image(), frames); });
+    SetEventPump([&](const StepDue&) { Pick(view.Image(), frames); });
     SetSeedSource([seed] { return seed; });
     // Every reading is a step later, so every pass of the loop runs one step.
     SetTickSource([now = uint32_t{0}]() mutable { return now += kFrameWait + 1; });

@@ -113,9 +113,9 @@ int main(int argc, char** argv)
     bool raceTaken = false;
     SetTickSource([&] { return now; });
     SetSeedSource([] { return uint64_t{7}; });
-    SetEventPump([&](uint32_t msUntilDue) {
+    SetEventPump([&](const StepDue& due) {
         QApplication::processEvents();
-        now += msUntilDue > 0 ? msUntilDue : 1;
+        now += due.msUntilDue > 0 ? due.msUntilDue : 1;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* raceWindow = dynamic_cast<FrmRace*>(widget); raceWindow && race.frameCount == 700 && !raceTaken) {
                 raceTaken = true;

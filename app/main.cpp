@@ -10,7 +10,9 @@
 #include "windows/gothic_fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -19,6 +21,10 @@ int main(int argc, char** argv)
     // Lets the desktop tie the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrova.Kestrova"));
     kestrova::InstallGothicFonts();
+    // The game speaks Japanese, and so do Qt's own dialogs in it, the file dialog first.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     kestrova::SetFatalErrorReporter([](const QString& title, const QString& text) {
         QMessageBox::critical(nullptr, title, text);
     });

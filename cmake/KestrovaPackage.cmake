@@ -30,7 +30,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/kestrova/kestrova)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window texts are set in IPA P Gothic; Qt finds its display connection in a plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins")
-# More picture formats to drop on the gates.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-image-formats-plugins)
+# More picture formats to drop on the gates; Qt's own dialogs in Japanese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-translations-l10n")
 
 include(CPack)

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-for file in kestrova kestrova-tool UMA1.dat UMA2.dat UMA3.dat; do
+for file in kestrova kestrova-tool kestrova-picture UMA1.dat UMA2.dat UMA3.dat; do
   [ -f "$usr/lib/kestrova/$file" ] || fail "lib/kestrova/$file missing"
 done
 for program in kestrova kestrova-tool; do
@@ -27,6 +27,9 @@ done
 # Run from elsewhere, through the command on the PATH: only the program's own folder holds the stud book.
 cd "$root"
 PATH=$usr/games:$PATH kestrova-tool studbook stats >/dev/null || fail "the installed tool does not find its stud book"
+# and its picture loader beside it: the game's own icon makes a horse.
+PATH=$usr/games:$PATH kestrova-tool horse "$usr/share/icons/hicolor/64x64/apps/$id.png" >/dev/null ||
+  fail "the installed tool does not read a picture through its loader"
 status=0
 QT_QPA_PLATFORM=offscreen PATH=$usr/games:$PATH timeout 2 kestrova || status=$?
 [ "$status" -eq 124 ] || fail "the installed game ended with status $status instead of running"

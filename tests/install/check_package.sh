@@ -18,7 +18,7 @@ contents=$(dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//')
 for entry in \
     "./usr/games/kestrova -> ../lib/kestrova/kestrova" \
     "./usr/games/kestrova-tool -> ../lib/kestrova/kestrova-tool" \
-    ./usr/lib/kestrova/kestrova ./usr/lib/kestrova/kestrova-tool \
+    ./usr/lib/kestrova/kestrova ./usr/lib/kestrova/kestrova-tool ./usr/lib/kestrova/kestrova-picture \
     ./usr/share/man/man6/kestrova.6.gz ./usr/share/man/man6/kestrova-tool.6.gz \
     ./usr/share/doc/kestrova/copyright ./usr/share/doc/kestrova/changelog.Debian.gz \
     ./usr/share/lintian/overrides/kestrova \
@@ -32,10 +32,12 @@ dpkg-deb -c "$deb" | awk '$2 != "root/root" { exit 1 }' || fail "package files n
 
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ .*//')
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-ipafont-gothic qt6-qpa-plugins; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libheif1 libstb0 libseccomp2 libstdc++6 \
+    fonts-ipafont-gothic qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-image-formats-plugins ] || fail "Recommends is not qt6-image-formats-plugins"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-image-formats-plugins, qt6-translations-l10n" ] ||
+  fail "Recommends is not the picture formats and Qt's translations"
 
 # The package's version is the one its changelog ends with, and every description line fits 80 columns.
 changelog=$out/changelog

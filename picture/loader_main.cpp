@@ -100,7 +100,7 @@ void QuietDecoders()
 // The display picture is scaled while the canvas is summed.
 LoaderAnswer Answer(const LoaderRequest& request)
 {
-    const QByteArray bytes = request.fileFd >= 0 ? ReadPictureFile(request.fileFd) : request.bytes;
+    const QByteArray bytes = request.fileFd >= 0 ? MapPictureFile(request.fileFd) : request.bytes;
     const QImage picture = DecodePicture(bytes, request.suffix);
     std::future<QImage> display = std::async(std::launch::async, [&] { return DisplayPicture(picture, request.displayBox); });
     const ColourGrid canvas = CanvasFromImage(picture);

@@ -91,11 +91,16 @@ bool LoaderProcess::HasEnded()
     return true;
 }
 
-void LoaderProcess::Stop()
+void LoaderProcess::Kill()
 {
     socket_.Reset();
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+}
+
+void LoaderProcess::Stop()
+{
+    Kill();
     if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
     while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
     }
     pid_ = -1;

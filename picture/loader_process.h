@@ -27,6 +27,8 @@ public:
     bool HasEnded();
     int Socket() const { return socket_.Get(); }
     pid_t Pid() const { return pid_; }
+    // Kills the process, whatever it is doing; HasEnded or Stop reaps it.
+    void Kill();
     // Kills the process, whatever it is doing, and waits for it to end.
     void Stop();
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace kestrova {
@@ -34,23 +35,18 @@ UniqueFd OpenPictureFile(const QByteArray& path)
     return file;
 }
 
-// Reads as much as the file held when it was checked; a file that grows meanwhile is cut there.
-QByteArray ReadPictureFile(int fd)
+// The file is mapped, not copied: a decoder reads the pages the system already holds. The
+// mapping lasts as long as the loader, which reads one picture and ends.
+QByteArray MapPictureFile(int fd)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0) Refuse("cannot read");
+    if (status.st_size == 0) Refuse("empty file");
     if (status.st_size > kMaxPictureFileBytes) Refuse("file too large");
-    QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
-    qsizetype have = 0;
-    while (have < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + have, static_cast<std::size_t>(bytes.size() - have));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) Refuse("cannot read");
-        if (got == 0) break;
-        have += got;
-    }
-    bytes.truncate(have);
-    return bytes;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapped == MAP_FAILED) Refuse("cannot read");
+    return QByteArray::fromRawData(static_cast<const char*>(mapped), static_cast<qsizetype>(size));
 }
 
 }  // namespace kestrova

@@ -13,7 +13,9 @@ namespace kestrova {
 // with PictureError what is missing, not a regular file, empty or larger than a picture may be.
 UniqueFd OpenPictureFile(const QByteArray& path);
 
-// Reads the whole of an opened picture file, at most the largest size a picture may have.
-QByteArray ReadPictureFile(int fd);
+// The whole of an opened picture file, at most the largest size a picture may have, mapped
+// into memory for as long as the process lives. A file cut short while it is read ends the
+// process with SIGBUS, which its caller takes as a refusal.
+QByteArray MapPictureFile(int fd);
 
 }  // namespace kestrova

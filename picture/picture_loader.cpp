@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 #include <utility>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -42,6 +43,7 @@ QByteArray PictureLoader::LoaderBesideProgram() { return QFile::encodeName(Progr
 // A loader that cannot start now is tried again at the next picture, which then fails alone.
 void PictureLoader::StartSpare() noexcept
 {
+    std::erase_if(ending_, [](LoaderProcess& loader) { return loader.HasEnded(); });
     if (spare_.IsRunning() && !spare_.HasEnded()) return;
     try {
         spare_ = LoaderProcess::Start(program_);
@@ -55,8 +57,11 @@ LoaderAnswer PictureLoader::Ask(const LoaderRequest& request)
     StartSpare();
     LoaderProcess loader = std::exchange(spare_, {});
     if (!loader.IsRunning()) throw PictureError("cannot start the picture loader");
+    // A loader that held a large picture takes a while to give its memory back; it is
+    // reaped later, so the drop does not wait for that.
     const auto next = qScopeGuard([&] {
-        loader.Stop();
+        loader.Kill();
+        ending_.push_back(std::move(loader));
         StartSpare();
     });
     const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLoaderTimeLimitMs);

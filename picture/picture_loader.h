@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <vector>
+
 namespace kestrova {
 
 struct LoadedPicture {
@@ -37,6 +39,7 @@ private:
 
     QByteArray program_;
     LoaderProcess spare_;
+    std::vector<LoaderProcess> ending_;  // killed, not yet reaped
 };
 
 // The loader the game's windows share, started with the first window that needs it.

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How light the game is on the machine, measured the way a player runs it, on the offscreen
 // platform: CPU and step pacing of a real-clock race with the waiting event pump against a
-// spinning one, a drop of a 12-megapixel JPEG against Qt's bare decode of the same file,
-// start-up of a fresh process to the main window's first paint, and memory after a race.
+// spinning one, start-up of a fresh process to the main window's first paint, and memory after
+// a race. What pictures cost is picture_bench's.
 
-#include "picture/picture_decoder.h"
 #include "foundation/fatal_error.h"
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
@@ -21,7 +20,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -42,7 +40,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr const char* kStartupChild = "--startup-child";
 constexpr int kStartupRuns = 7;
-constexpr int kDropRuns = 5;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -79,20 +76,6 @@ QString WriteGatePicture(const QTemporaryDir& folder, int gate)
     QPainter(&picture).fillRect(10 + gate * 5, 10, 40, 50, QColor::fromHsv(gate * 70 % 360, 220, 110));
     const QString path = folder.filePath(QStringLiteral("馬%1.png").arg(gate));
     picture.save(path);
-    return path;
-}
-
-// A photograph-like 4000 x 3000 picture: smooth shading with fine texture, as a camera gives.
-QString WriteLargeJpeg(const QTemporaryDir& folder)
-{
-    QImage picture(4000, 3000, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            row[x] = qRgb(x * 255 / 3999, y * 255 / 2999, (x * 7 + y * 13 + (x ^ y) % 31) % 256);
-    }
-    const QString path = folder.filePath(QStringLiteral("12MP.jpg"));
-    picture.save(path, "JPEG", 90);
     return path;
 }
 
@@ -148,39 +131,6 @@ void BenchRaces(FrmMain& frmMain)
     const RaceFigures spinning = RunOneRace(frmMain, [](const StepDue&) { QCoreApplication::processEvents(); });
     PrintRace("waiting", waiting);
     PrintRace("spinning", spinning);
-}
-
-// Qt's decode at the reduced size that the drop asks libjpeg for.
-QImage ReducedDecode(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize stored = reader.size();
-    const int divisor = JpegDecodeDivisor(stored);
-    reader.setScaledSize(stored / divisor);
-    return reader.read();
-}
-
-void BenchDrop(FrmMain& frmMain, const QTemporaryDir& folder)
-{
-    const QString path = WriteLargeJpeg(folder);
-    std::vector<double> dropMs, decodeMs, reducedMs;
-    for (int run = 0; run < kDropRuns; ++run) {
-        Clock::time_point start = Clock::now();
-        const QImage bare = QImageReader(path).read();
-        decodeMs.push_back(Ms(Clock::now() - start));
-        start = Clock::now();
-        const QImage reduced = ReducedDecode(path);
-        reducedMs.push_back(Ms(Clock::now() - start));
-        start = Clock::now();
-        frmMain.DropFiles(0, {path});
-        dropMs.push_back(Ms(Clock::now() - start));
-        if (bare.isNull() || reduced.isNull() || game.gateLoaded[0] != kTrue) std::printf("  the 12-megapixel JPEG did not load\n");
-    }
-    std::printf("Drop of a 4000 x 3000 JPEG (%.1f MB), median of %d:\n", QFile(path).size() / 1048576.0, kDropRuns);
-    std::printf("  drop to horse %.1f ms, bare Qt decode %.1f ms, ratio %.2f\n", Median(dropMs), Median(decodeMs),
-                Median(dropMs) / Median(decodeMs));
-    std::printf("  bare Qt decode at the drop's reduced size %.1f ms, ratio %.2f\n", Median(reducedMs),
-                Median(dropMs) / Median(reducedMs));
 }
 
 // Start-up is timed from before the fork of a fresh process to the moment that process
@@ -242,7 +192,6 @@ int Bench(int argc, char** argv)
     Main([&] { frmMain.show(); });
     for (int gate = 0; gate < kGateCount; ++gate) frmMain.DropFiles(gate, {WriteGatePicture(folder, gate)});
     BenchRaces(frmMain);
-    BenchDrop(frmMain, folder);
     BenchStartup(QCoreApplication::applicationFilePath());
     return 0;
 }

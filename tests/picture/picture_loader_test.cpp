@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrova::testing {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(PictureLoaderTest, ReadsAFileWhoseNameIsNotUtf8)
     EXPECT_EQ(FileSource(url).path, latin1Name);
     EXPECT_NO_THROW(loader.Load(FileSource(url), {}));
     EXPECT_EQ(FileNameOf(latin1Name), QStringLiteral("café.png"));
-    EXPECT_EQ(HorseNameFromFile(latin1Name).left(3), QStringLiteral("caf"));
+    EXPECT_EQ(HorseNameFromFile(latin1Name), QStringLiteral("caf?"));
+    ::unlink(latin1Name.constData());  // a name Qt cannot hold is one its folder cannot remove
 }
 
 TEST(HorseNameFromFile, FileNameWithoutFolderAndExtensionCutToEighteenBytes)

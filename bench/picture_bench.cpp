@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -94,7 +95,24 @@ QString Write(const QTemporaryDir& folder, const QString& name, const QImage& pi
     return path;
 }
 
-// One drop and one bare decode of the same file a run, taking turns.
+// One bare decode and one drop of the same file a run, taking turns.
+std::pair<Spread, Spread> DropAgainst(FrmMain& frmMain, const QString& path, const std::function<bool()>& decode)
+{
+    std::vector<double> decodeMs, dropMs;
+    for (int run = 0; run < kRuns; ++run) {
+        Clock::time_point start = Clock::now();
+        const bool decoded = decode();
+        decodeMs.push_back(Ms(Clock::now() - start));
+        QThread::msleep(kBetweenDropsMs);
+        game.gateLoaded[0] = kFalse;
+        start = Clock::now();
+        frmMain.DropFiles(0, {path});
+        dropMs.push_back(Ms(Clock::now() - start));
+        if (!decoded || game.gateLoaded[0] != kTrue) std::printf("  %s did not load\n", qPrintable(path));
+    }
+    return {SpreadOf(decodeMs), SpreadOf(dropMs)};
+}
+
 void BenchDrops(FrmMain& frmMain, const QTemporaryDir& folder)
 {
     std::printf("Drop to horse against Qt's bare QImageReader::read() of the same file, median (min-max) of %d:\n", kRuns);
@@ -103,19 +121,7 @@ void BenchDrops(FrmMain& frmMain, const QTemporaryDir& folder)
         for (double megapixels : {1.0, 4.0, 12.0, 24.0, 32.0}) {
             const QString path = Write(folder, QStringLiteral("%1MP.%2").arg(megapixels).arg(QLatin1String(format)),
                                        Photograph(FourByThree(megapixels)), format);
-            std::vector<double> decodeMs, dropMs;
-            for (int run = 0; run < kRuns; ++run) {
-                Clock::time_point start = Clock::now();
-                const bool decoded = !QImageReader(path).read().isNull();
-                decodeMs.push_back(Ms(Clock::now() - start));
-                QThread::msleep(kBetweenDropsMs);
-                game.gateLoaded[0] = kFalse;
-                start = Clock::now();
-                frmMain.DropFiles(0, {path});
-                dropMs.push_back(Ms(Clock::now() - start));
-                if (!decoded || game.gateLoaded[0] != kTrue) std::printf("  %s did not load\n", qPrintable(path));
-            }
-            const Spread decode = SpreadOf(decodeMs), drop = SpreadOf(dropMs);
+            const auto [decode, drop] = DropAgainst(frmMain, path, [&] { return !QImageReader(path).read().isNull(); });
             std::printf("  %-5s %5.0f %9.1f   %7.1f (%6.1f-%6.1f)   %7.1f (%6.1f-%6.1f)   %5.2f\n", format, megapixels,
                         QFile(path).size() / 1048576.0, decode.median, decode.min, decode.max, drop.median, drop.min,
                         drop.max, drop.median / decode.median);
@@ -164,19 +170,7 @@ bool HeifDecode(const QString& path)
 void BenchHeic(FrmMain& frmMain, const QTemporaryDir& folder)
 {
     const QString path = WriteHeic(folder, Photograph(FourByThree(12)));
-    std::vector<double> decodeMs, dropMs;
-    for (int run = 0; run < kRuns; ++run) {
-        Clock::time_point start = Clock::now();
-        const bool decoded = HeifDecode(path);
-        decodeMs.push_back(Ms(Clock::now() - start));
-        QThread::msleep(kBetweenDropsMs);
-        game.gateLoaded[0] = kFalse;
-        start = Clock::now();
-        frmMain.DropFiles(0, {path});
-        dropMs.push_back(Ms(Clock::now() - start));
-        if (!decoded || game.gateLoaded[0] != kTrue) std::printf("  %s did not load\n", qPrintable(path));
-    }
-    const Spread decode = SpreadOf(decodeMs), drop = SpreadOf(dropMs);
+    const auto [decode, drop] = DropAgainst(frmMain, path, [&] { return HeifDecode(path); });
     std::printf("Drop of a 12-megapixel HEIC (%.1f MB) against libheif's own decode, median (min-max) of %d:\n", QFile(path).size() / 1048576.0, kRuns);
     std::printf("  libheif %.1f ms (%.1f-%.1f), drop %.1f ms (%.1f-%.1f), drop / decode %.2f\n", decode.median, decode.min, decode.max,
                 drop.median, drop.min, drop.max, drop.median / decode.median);

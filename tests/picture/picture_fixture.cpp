@@ -10,19 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace kestrova::testing {
-namespace {
-
-uint32_t Crc32(const QByteArray& bytes)
-{
-    uint32_t crc = 0xFFFFFFFF;
-    for (char byte : bytes) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-}  // namespace
 
 QString CommittedPicture(const char* name) { return QDir(QStringLiteral(KESTROVA_TEST_PICTURES_DIR)).filePath(QString::fromUtf8(name)); }
 
@@ -51,27 +38,6 @@ QImage Colours(QSize size, int seed)
         for (int x = 0; x < size.width(); ++x)
             picture.setPixel(x, y, qRgb((x * 37 + seed * 11) % 256, (y * 59 + seed * 7) % 256, (x + y + seed) % 256));
     return picture;
-}
-
-QByteArray PngChunk(const char* type, const QByteArray& data)
-{
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
-    const QByteArray body = QByteArray(type) + data;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(Crc32(body), crc.data());
-    return chunk + body + crc;
-}
-
-QByteArray PngClaiming(quint32 width, quint32 height)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(width, header.data());
-    qToBigEndian<quint32>(height, header.data() + 4);
-    header[8] = 8;  // bits a channel
-    header[9] = 6;  // RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", QByteArray(64, '\x55')) +
-           PngChunk("IEND", {});
 }
 
 QByteArray BoundlessBmp()

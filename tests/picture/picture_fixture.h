@@ -2,6 +2,8 @@
 #pragma once
 // Pictures for the intake's tests: the committed ones, and small hostile files made on the spot.
 
+#include "tests/support/png_bytes.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -15,9 +17,6 @@ QByteArray Encoded(const QImage& picture, const char* format, int quality = -1);
 // A picture of smooth colours, different for every seed.
 QImage Colours(QSize size, int seed = 0);
 
-QByteArray PngChunk(const char* type, const QByteArray& data);
-// A valid PNG header for width x height RGBA pixels and a few bytes of picture data.
-QByteArray PngClaiming(quint32 width, quint32 height);
 // An uncompressed 32-bit bitmap header claiming 2147483647 x 2147483647 pixels, and no pixels.
 QByteArray BoundlessBmp();
 

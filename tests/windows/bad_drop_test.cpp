@@ -3,6 +3,7 @@
 // horse or in the drop error, and a refused drop leaves the gate exactly as it was.
 
 #include "foundation/game_state.h"
+#include "tests/support/png_bytes.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_main.h"
 
@@ -48,37 +49,6 @@ QByteArray Committed(const char* name)
     QFile file(QDir(QStringLiteral(KESTROVA_BAD_INPUT_DIR)).filePath(QString::fromLatin1(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
-}
-
-uint32_t Crc32(const QByteArray& bytes)
-{
-    uint32_t crc = 0xFFFFFFFF;
-    for (char byte : bytes) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray PngChunk(const char* type, const QByteArray& data)
-{
-    QByteArray length(4, '\0'), crc(4, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(data.size()), length.data());
-    const QByteArray body = QByteArray(type) + data;
-    qToBigEndian<quint32>(Crc32(body), crc.data());
-    return length + body + crc;
-}
-
-// A valid header for 30000 x 30000 RGBA pixels and a few bytes of picture data: a small file.
-QByteArray HugePng()
-{
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(30000, header.data());
-    qToBigEndian<quint32>(30000, header.data() + 4);
-    header[8] = 8;
-    header[9] = 6;
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", QByteArray(64, '\x55')) +
-           PngChunk("IEND", {});
 }
 
 // A real JPEG whose frame header claims 65000 x 65000 pixels.
@@ -205,7 +175,7 @@ std::vector<BadDrop> Cases()
         {"a symlink to a picture", [](I in) { return QStringList{in.Link("link.png", in.Picture("target.png"))}; }, O::Horse, u"link"_qs},
         {"deleted between drag and drop", [](I in) { return QStringList{in.Deleted("gone.png")}; }, O::Refused},
         {"a sparse file of 300 MB", [](I in) { return QStringList{in.Sparse("sparse.png", qint64{300} << 20)}; }, O::Refused},
-        {"30000 x 30000 PNG", [](I in) { return QStringList{in.File("huge.png", HugePng())}; }, O::Refused},
+        {"30000 x 30000 PNG", [](I in) { return QStringList{in.File("huge.png", testing::PngClaiming(30000, 30000))}; }, O::Refused},
         {"65000 x 65000 JPEG", [](I in) { return QStringList{in.File("huge.jpg", HugeJpeg())}; }, O::Refused},
         {"1 x 1 pixel", [](I in) { return QStringList{in.Picture("dot.png", Colours(1, 1))}; }, O::Horse, u"dot"_qs},
         {"20000 x 1 pixels", [](I in) { return QStringList{in.Picture("strip.png", Colours(20000, 1))}; }, O::Horse},

@@ -4,65 +4,40 @@
 #include "foundation/data_folder.h"
 #include "foundation/fatal_error.h"
 #include "foundation/game_state.h"
+#include "foundation/regular_file.h"
 #include "foundation/stud_book_format.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <unistd.h>
 
 namespace kestrova {
 namespace {
 
-// Opened without waiting and kept only when it is a regular file: a named pipe, a device
-// or a folder in the stud book's place is the fatal path at once, never a hang. The
-// descriptor is closed however the read ends, also when the fatal path throws.
-class RegularFile {
-public:
-    explicit RegularFile(const QString& path)
-        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
-    {
-        struct stat status {};
-        if (fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) return;
-        Close();
-        RaiseFatalError();
-    }
-    ~RegularFile() { Close(); }
-    RegularFile(const RegularFile&) = delete;
-    RegularFile& operator=(const RegularFile&) = delete;
-
-    // All of the bytes at the offset, or false.
-    bool ReadAt(QByteArray& bytes, off_t offset) const
-    {
-        ssize_t got = 0;
-        do {
-            got = ::pread(fd_, bytes.data(), static_cast<std::size_t>(bytes.size()), offset);
-        } while (got < 0 && errno == EINTR);
-        return got == bytes.size();
-    }
-
-private:
-    void Close()
-    {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-    int fd_;
-};
+// All of the record's bytes, or false.
+bool ReadAt(const UniqueFd& file, QByteArray& bytes, off_t offset)
+{
+    ssize_t got = 0;
+    do {
+        got = ::pread(file.Get(), bytes.data(), static_cast<std::size_t>(bytes.size()), offset);
+    } while (got < 0 && errno == EINTR);
+    return got == bytes.size();
+}
 
 QByteArray ReadRecordBytes(int16_t fileNo, int32_t recordIndex)
 {
     const StudBookLayout& layout = LayoutOf(fileNo);
     if (recordIndex < 0) RaiseFatalError();
-    const RegularFile file(QDir(DataFolder()).filePath(QString::fromLatin1(layout.fileName)));
+    // Only a regular file is read: a named pipe, a device or a folder in the stud book's
+    // place is the fatal path at once, never a hang.
+    const RegularFile file = OpenRegularFile(QFile::encodeName(QDir(DataFolder()).filePath(QString::fromLatin1(layout.fileName))));
+    if (file.failure != OpenFailure::None) RaiseFatalError();
     QByteArray record(layout.recordLength, '\0');
-    if (!file.ReadAt(record, static_cast<off_t>(recordIndex) * layout.recordLength)) RaiseFatalError();
+    if (!ReadAt(file.fd, record, static_cast<off_t>(recordIndex) * layout.recordLength)) RaiseFatalError();
     return record;
 }
 

@@ -3,7 +3,7 @@
 // One picture loader process, reached through a socket of its own. It serves one picture and
 // is then stopped; a loader that misbehaves is stopped the same way, at once.
 
-#include "picture/unique_fd.h"
+#include "foundation/unique_fd.h"
 
 #include <QByteArray>
 

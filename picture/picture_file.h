@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Opening a picture file without trusting its name: whatever the name points to when it is
-// opened is what gets checked and read, and nothing it points to can block or be disturbed.
+// Opening and reading a picture file.
 
-#include "picture/unique_fd.h"
+#include "foundation/unique_fd.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/embedded_orientation.h"
 
+#include "picture/byte_view.h"
+
 #include <QImageIOHandler>
 #include <QTransform>
-#include <QtEndian>
 
 #include <cstdint>
 
@@ -13,27 +14,15 @@ namespace {
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr int kUpright = 1;
 
-class Reader {
-public:
-    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
-    bool Has(int64_t at, int64_t count) const { return at >= 0 && count >= 0 && at + count <= bytes_.size(); }
-    QByteArrayView At(int64_t at, int64_t count) const { return bytes_.sliced(at, count); }
-    uint32_t Big32(int64_t at) const { return qFromBigEndian<uint32_t>(bytes_.data() + at); }
-    uint32_t Little32(int64_t at) const { return qFromLittleEndian<uint32_t>(bytes_.data() + at); }
-
-private:
-    QByteArrayView bytes_;
-};
-
 // The orientation entry of the first image directory of EXIF data (a TIFF header and its IFDs).
 int OrientationOfExif(QByteArrayView exif)
 {
     if (exif.startsWith("Exif\0\0")) exif = exif.sliced(6);
-    const Reader r(exif);
+    const ByteView r(exif);
     if (!r.Has(0, 8)) return kUpright;
     const bool little = exif.startsWith("II");
     if (!little && !exif.startsWith("MM")) return kUpright;
-    const auto u16 = [&](int64_t at) { return little ? qFromLittleEndian<uint16_t>(exif.data() + at) : qFromBigEndian<uint16_t>(exif.data() + at); };
+    const auto u16 = [&](int64_t at) { return little ? r.Little16(at) : r.Big16(at); };
     const int64_t directory = little ? r.Little32(4) : r.Big32(4);
     if (!r.Has(directory, 2)) return kUpright;
     const int entries = u16(directory);
@@ -47,25 +36,25 @@ int OrientationOfExif(QByteArrayView exif)
 }
 
 // PNG chunks: length, type, data, check value; the eXIf chunk comes before the image data.
-QByteArrayView PngExif(const Reader& r)
+QByteArrayView PngExif(const ByteView& r)
 {
     for (int64_t at = 8; r.Has(at, 8);) {
         const int64_t length = r.Big32(at);
-        const QByteArrayView type = r.At(at + 4, 4);
+        const QByteArrayView type = r.Slice(at + 4, 4);
         if (type == "IDAT" || !r.Has(at + 8, length)) break;
-        if (type == "eXIf") return r.At(at + 8, length);
+        if (type == "eXIf") return r.Slice(at + 8, length);
         at += 12 + length;
     }
     return {};
 }
 
 // WebP chunks after the RIFF header: four-character code, little-endian size, data padded to even.
-QByteArrayView WebpExif(const Reader& r)
+QByteArrayView WebpExif(const ByteView& r)
 {
     for (int64_t at = 12; r.Has(at, 8);) {
         const int64_t size = r.Little32(at + 4);
         if (!r.Has(at + 8, size)) break;
-        if (r.At(at, 4) == "EXIF") return r.At(at + 8, size);
+        if (r.Slice(at, 4) == "EXIF") return r.Slice(at + 8, size);
         at += 8 + size + (size & 1);
     }
     return {};
@@ -75,7 +64,7 @@ QByteArrayView WebpExif(const Reader& r)
 
 int EmbeddedOrientation(const QByteArray& bytes, const QByteArray& format)
 {
-    const Reader r(bytes);
+    const ByteView r(bytes);
     if (format == "png") return OrientationOfExif(PngExif(r));
     if (format == "webp") return OrientationOfExif(WebpExif(r));
     return kUpright;

@@ -1,41 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/picture_completeness.h"
 
+#include "picture/byte_view.h"
+
 #include <QList>
 
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
 
 namespace kestrova {
 namespace {
-
-class Bytes {
-public:
-    explicit Bytes(const QByteArray& bytes) : data_(bytes) {}
-    int64_t Size() const { return data_.size(); }
-    bool Has(int64_t at, int64_t count = 1) const { return at >= 0 && count >= 0 && at + count <= Size(); }
-    unsigned At(int64_t at) const { return static_cast<uint8_t>(data_[static_cast<qsizetype>(at)]); }
-    unsigned BigEndian16(int64_t at) const { return At(at) << 8 | At(at + 1); }
-    uint32_t LittleEndian16(int64_t at) const { return At(at) | At(at + 1) << 8; }
-    uint32_t LittleEndian32(int64_t at) const { return LittleEndian16(at) | LittleEndian16(at + 2) << 16; }
-    // The next 0xFF at or after `at`, or Size().
-    int64_t NextFF(int64_t at) const
-    {
-        const void* found = std::memchr(data_.constData() + at, 0xFF, static_cast<std::size_t>(Size() - at));
-        return found ? static_cast<const char*>(found) - data_.constData() : Size();
-    }
-
-private:
-    const QByteArray& data_;
-};
 
 constexpr unsigned kJpegStartOfScan = 0xDA, kJpegEndOfImage = 0xD9;
 
 bool IsJpegRestartOrStuffing(unsigned marker) { return marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7); }
 
 // Entropy-coded data holds no marker except stuffed zeros and restarts; returns where the next marker begins.
-int64_t SkipScanData(const Bytes& b, int64_t at)
+int64_t SkipScanData(const ByteView& b, int64_t at)
 {
     for (at = b.NextFF(at); b.Has(at, 2); at = b.NextFF(at)) {
         const unsigned next = b.At(at + 1);
@@ -47,7 +28,7 @@ int64_t SkipScanData(const Bytes& b, int64_t at)
 }
 
 // Complete when the segments lead, through at least one scan, to the end-of-image marker.
-bool JpegIsComplete(const Bytes& b)
+bool JpegIsComplete(const ByteView& b)
 {
     bool scanned = false;
     int64_t at = 2;  // after the start-of-image marker
@@ -58,7 +39,7 @@ bool JpegIsComplete(const Bytes& b)
         if (marker == kJpegEndOfImage) return scanned;
         if (IsJpegRestartOrStuffing(marker) || marker == 0x01) { at += 2; continue; }
         if (!b.Has(at + 2, 2)) return false;
-        at += 2 + b.BigEndian16(at + 2);
+        at += 2 + b.Big16(at + 2);
         if (!b.Has(at, 0)) return false;
         if (marker == kJpegStartOfScan) {
             at = SkipScanData(b, at);
@@ -69,7 +50,7 @@ bool JpegIsComplete(const Bytes& b)
 }
 
 // Skips a chain of GIF sub-blocks; returns the position after its terminator, or -1.
-int64_t SkipGifSubBlocks(const Bytes& b, int64_t at)
+int64_t SkipGifSubBlocks(const ByteView& b, int64_t at)
 {
     while (b.Has(at)) {
         const unsigned length = b.At(at);
@@ -82,7 +63,7 @@ int64_t SkipGifSubBlocks(const Bytes& b, int64_t at)
 int64_t GifColourTableBytes(unsigned flags) { return (flags & 0x80) ? 3 * (int64_t{2} << (flags & 0x07)) : 0; }
 
 // Only the first image is decoded, so it is complete when that image's data is.
-bool GifFirstImageIsComplete(const Bytes& b)
+bool GifFirstImageIsComplete(const ByteView& b)
 {
     constexpr int64_t kScreenDescriptorEnd = 13, kImageDescriptorLength = 10;
     if (!b.Has(0, kScreenDescriptorEnd)) return false;
@@ -106,14 +87,14 @@ bool GifFirstImageIsComplete(const Bytes& b)
 constexpr uint32_t kBmpUncompressed = 0, kBmpRle8 = 1, kBmpRle4 = 2, kBmpBitFields = 3, kBmpAlphaBitFields = 6;
 
 // Uncompressed pixel rows must all lie in the file.
-bool BmpRowsAreComplete(const Bytes& b)
+bool BmpRowsAreComplete(const ByteView& b)
 {
-    const int64_t width = static_cast<int32_t>(b.LittleEndian32(18));
-    const int64_t height = std::llabs(static_cast<int32_t>(b.LittleEndian32(22)));
-    const int64_t bitsPerPixel = b.LittleEndian16(28);
+    const int64_t width = static_cast<int32_t>(b.Little32(18));
+    const int64_t height = std::llabs(static_cast<int32_t>(b.Little32(22)));
+    const int64_t bitsPerPixel = b.Little16(28);
     if (width <= 0) return true;
     const int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    const int64_t pixelBytes = b.Size() - b.LittleEndian32(10);
+    const int64_t pixelBytes = b.Size() - b.Little32(10);
     // Divided, not multiplied: a header's rows times its height can pass 64 bits.
     return pixelBytes >= 0 && (rowBytes == 0 || height <= pixelBytes / rowBytes);
 }
@@ -127,11 +108,11 @@ int64_t BmpAbsoluteRunBytes(int64_t pixels, bool fourBit)
 
 // A run-length coded bitmap is complete when its codes reach the end-of-bitmap code, or end
 // every row, inside the file.
-bool BmpRunsAreComplete(const Bytes& b, bool fourBit)
+bool BmpRunsAreComplete(const ByteView& b, bool fourBit)
 {
-    const int64_t height = std::llabs(static_cast<int32_t>(b.LittleEndian32(22)));
+    const int64_t height = std::llabs(static_cast<int32_t>(b.Little32(22)));
     int64_t rowsEnded = 0;
-    for (int64_t at = b.LittleEndian32(10); b.Has(at, 2);) {
+    for (int64_t at = b.Little32(10); b.Has(at, 2);) {
         const unsigned count = b.At(at), code = b.At(at + 1);
         at += 2;
         if (count > 0) continue;
@@ -143,11 +124,11 @@ bool BmpRunsAreComplete(const Bytes& b, bool fourBit)
     return false;
 }
 
-bool BmpPixelsAreComplete(const Bytes& b)
+bool BmpPixelsAreComplete(const ByteView& b)
 {
     constexpr int64_t kInfoHeaderEnd = 54;
-    if (!b.Has(0, kInfoHeaderEnd) || b.LittleEndian32(14) < 40) return true;  // old-style bitmaps are left to the decoder
-    switch (b.LittleEndian32(30)) {
+    if (!b.Has(0, kInfoHeaderEnd) || b.Little32(14) < 40) return true;  // old-style bitmaps are left to the decoder
+    switch (b.Little32(30)) {
     case kBmpUncompressed:
     case kBmpBitFields:
     case kBmpAlphaBitFields:
@@ -186,7 +167,7 @@ bool XbmIsComplete(const QByteArray& text)
 
 bool IsTruncated(const QByteArray& bytes, const QByteArray& format)
 {
-    const Bytes b(bytes);
+    const ByteView b(bytes);
     if (format == "jpeg") return !JpegIsComplete(b);
     if (format == "gif") return !GifFirstImageIsComplete(b);
     if (format == "bmp") return !BmpPixelsAreComplete(b);

@@ -1,33 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/picture_format.h"
 
+#include "picture/byte_view.h"
 #include "picture/heif_decoder.h"
 #include "picture/svg_decoder.h"
 #include "picture/tga_decoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtEndian>
 
 namespace kestrova {
 namespace {
 
-constexpr qsizetype kIcoHeaderBytes = 6, kIcoEntryBytes = 16;
-
-uint32_t Little16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<uint16_t>(b.constData() + at); }
-uint32_t Little32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<uint32_t>(b.constData() + at); }
+constexpr int64_t kIcoHeaderBytes = 6, kIcoEntryBytes = 16;
 
 // Every image an icon or cursor directory lists lies inside the file.
-bool IsIconDirectory(const QByteArray& b)
+bool IsIconDirectory(const ByteView& b)
 {
-    if (b.size() < kIcoHeaderBytes) return false;
-    const int64_t count = Little16(b, 4);
+    if (!b.Has(0, kIcoHeaderBytes)) return false;
+    const int64_t count = b.Little16(4);
     const int64_t entriesEnd = kIcoHeaderBytes + count * kIcoEntryBytes;
-    if (count == 0 || entriesEnd > b.size()) return false;
+    if (count == 0 || entriesEnd > b.Size()) return false;
     for (int64_t i = 0; i < count; ++i) {
-        const qsizetype entry = kIcoHeaderBytes + i * kIcoEntryBytes;
-        const int64_t size = Little32(b, entry + 8), offset = Little32(b, entry + 12);
-        if (offset < entriesEnd || size == 0 || offset + size > b.size()) return false;
+        const int64_t entry = kIcoHeaderBytes + i * kIcoEntryBytes;
+        const int64_t size = b.Little32(entry + 8), offset = b.Little32(entry + 12);
+        if (offset < entriesEnd || size == 0 || offset + size > b.Size()) return false;
     }
     return true;
 }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/tga_decoder.h"
 
+#include "picture/byte_view.h"
 #include "picture/picture_error.h"
 #include "picture/picture_limits.h"
-
-#include <QtEndian>
 
 #include <memory>
 #include <stb_image.h>
@@ -15,19 +14,16 @@ namespace {
 constexpr qsizetype kHeaderBytes = 18;
 constexpr int kRgba = 4;
 
-unsigned Byte(const QByteArray& b, qsizetype at) { return static_cast<uint8_t>(b[at]); }
-int64_t Little16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<uint16_t>(b.constData() + at); }
 
 struct Header {
     unsigned colourMapType, imageType, depth;
     int64_t width, height, pixelsAt;
 };
 
-Header HeaderOf(const QByteArray& b)
+Header HeaderOf(const ByteView& b)
 {
-    const int64_t mapLength = Little16(b, 5), mapEntryBits = Byte(b, 7);
-    return {Byte(b, 1), Byte(b, 2), Byte(b, 16), Little16(b, 12), Little16(b, 14),
-            kHeaderBytes + Byte(b, 0) + mapLength * ((mapEntryBits + 7) / 8)};
+    const int64_t mapLength = b.Little16(5), mapEntryBits = b.At(7);
+    return {b.At(1), b.At(2), b.At(16), b.Little16(12), b.Little16(14), kHeaderBytes + b.At(0) + mapLength * ((mapEntryBits + 7) / 8)};
 }
 
 struct PixelsFree {

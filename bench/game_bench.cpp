@@ -4,6 +4,7 @@
 // spinning one, start-up of a fresh process to the main window's first paint, and memory after
 // a race. What pictures cost is picture_bench's.
 
+#include "bench/bench_measures.h"
 #include "foundation/fatal_error.h"
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
@@ -37,11 +38,11 @@
 namespace kestrova {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Ms;
+using bench::ResidentMb;
 constexpr const char* kStartupChild = "--startup-child";
 constexpr int kStartupRuns = 7;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 double CpuMs()
 {
@@ -49,15 +50,6 @@ double CpuMs()
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-double ResidentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
 }
 
 double Quantile(std::vector<double> values, double q)

@@ -7,6 +7,7 @@
 // Memory is measured in a child process that does nothing but play, so that the pictures this
 // program makes and decodes itself count for nothing.
 
+#include "bench/bench_measures.h"
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
 #include "foundation/tick_counter.h"
@@ -40,14 +41,14 @@
 namespace kestrova {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Ms;
+using bench::ResidentMb;
 constexpr const char* kMemoryChild = "--memory-child";
 constexpr int kRuns = 5;
 constexpr int kResultRuns = 11;
 // A player's drops come seconds apart; this lets the loader started after a drop get ready.
 constexpr int kBetweenDropsMs = 300;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Spread {
     double median, min, max;
@@ -57,15 +58,6 @@ Spread SpreadOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return {values[values.size() / 2], values.front(), values.back()};
-}
-
-double ResidentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
 }
 
 // Smooth shading with fine texture, as a camera gives, so that the files compress as photos do.

@@ -52,7 +52,7 @@ int FromGrid(QStringList arguments, const QString& gridPath)
 {
     QString name = TakeOption(arguments, QStringLiteral("--name"));
     if (!arguments.isEmpty()) throw ToolError{QStringLiteral("horse --grid takes one file; unexpected \"%1\"").arg(arguments[0])};
-    if (name.isEmpty()) name = HorseNameFromFile(FileSource(gridPath).path);
+    if (name.isEmpty()) name = HorseNameOf(FileSource(gridPath));
     PrintHorse(gridPath, ReadGridFile(gridPath), name);
     return 0;
 }

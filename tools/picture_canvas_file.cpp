@@ -11,7 +11,7 @@ PictureCanvas ReadPictureCanvas(const QString& path)
 {
     const PictureSource file = FileSource(path);
     try {
-        return {GamePictureLoader().Load(file, {}).canvas, HorseNameFromFile(file.path)};
+        return {GamePictureLoader().Load(file, {}).canvas, HorseNameOf(file)};
     } catch (const PictureError& error) {
         throw ToolError{QStringLiteral("%1: %2").arg(path, QString::fromStdString(error.what()))};
     }

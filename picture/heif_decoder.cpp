@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/heif_decoder.h"
 
+#include "picture/heif_derived_size.h"
 #include "picture/picture_error.h"
 #include "picture/picture_limits.h"
 
@@ -76,7 +77,7 @@ QImage DecodeHeif(const QByteArray& bytes)
     const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
     const int64_t width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
     if (width <= 0 || height <= 0) throw PictureError("cannot decode the picture");
-    if (width * height > kMaxDecodedPixels) throw PictureError("picture too large");
+    if (width * height > kMaxDecodedPixels || LargestDerivedPixels(bytes) > uint64_t(kMaxDecodedPixels)) throw PictureError("picture too large");
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     heif_image* decoded = nullptr;
     Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get()), "cannot decode the picture");

@@ -11,7 +11,8 @@ namespace kestrova {
 bool IsHeif(const QByteArray& bytes);
 
 // The primary image, turned and mirrored as the file says, at 8 bits a channel, red first.
-// The size the file declares is checked before anything is decoded. Throws PictureError.
+// The sizes the file declares, its own and those of the grids and overlays it is made from, are
+// checked before anything is decoded. Throws PictureError.
 QImage DecodeHeif(const QByteArray& bytes);
 
 // Loads libheif's codecs now, while their files can still be opened.

@@ -7,6 +7,7 @@
 #include "picture/picture_error.h"
 #include "picture/picture_loader.h"
 #include "tests/picture/picture_fixture.h"
+#include "tests/support/heif_bytes.h"
 
 #include <QTransform>
 #include <QtEndian>
@@ -22,13 +23,6 @@ QByteArray Little16(int value)
 {
     QByteArray bytes(2, '\0');
     qToLittleEndian<quint16>(static_cast<quint16>(value), bytes.data());
-    return bytes;
-}
-
-QByteArray Big32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian<quint32>(value, bytes.data());
     return bytes;
 }
 
@@ -171,28 +165,6 @@ TEST(OrientedPictures, EightWaysOfStoringOnePngOrWebpComeOutUpright)
         EXPECT_EQ(DecodePicture(PngWithExif(stored, orientation), {}).convertToFormat(QImage::Format_RGB32), upright) << "PNG " << orientation;
         EXPECT_EQ(DecodePicture(WebpWithExif(stored, orientation), {}).convertToFormat(QImage::Format_RGB32), upright) << "WebP " << orientation;
     }
-}
-
-QByteArray Box(const char* type, const QByteArray& payload) { return Big32(static_cast<quint32>(8 + payload.size())) + type + payload; }
-QByteArray FullBox(const char* type, int version, const QByteArray& payload) { return Box(type, char(version) + QByteArray(3, '\0') + payload); }
-
-// A HEIF file that lists `count` items: item 1 a grid of all the others, which are HEVC tiles
-// with no data.
-QByteArray HeifOfManyItems(int count)
-{
-    QByteArray entries, references;
-    for (int item = 1; item <= count; ++item) {
-        entries += FullBox("infe", 2, QByteArray(1, char(item >> 8)) + char(item) + QByteArray(2, '\0') + (item == 1 ? "grid" : "hvc1") +
-                                          QByteArray(1, '\0'));
-        if (item > 1) references += QByteArray(1, char(item >> 8)) + char(item);
-    }
-    const QByteArray grid = Box("dimg", QByteArray("\0\x01", 2) + QByteArray(1, char((count - 1) >> 8)) + char(count - 1) + references);
-    const QByteArray meta = FullBox("meta", 0,
-                                    FullBox("hdlr", 0, QByteArray(4, '\0') + "pict" + QByteArray(13, '\0')) +
-                                        FullBox("pitm", 0, QByteArray("\0\x01", 2)) +
-                                        FullBox("iinf", 0, QByteArray(1, char(count >> 8)) + char(count) + entries) +
-                                        FullBox("iref", 0, grid) + FullBox("iloc", 0, QByteArray("\x44\0\0\0", 4)));
-    return Box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + meta;
 }
 
 // meadow.heic with every image spatial extent in it said to be width x height.

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The sizes that a HEIF file's derived pictures declare. libheif 1.15 makes a grid of tiles or an
+// overlay at the size written in the item's own data, without holding it to the size property it
+// reports for that picture; so the intake reads those sizes itself before anything is decoded.
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace kestrova {
+
+// The most pixels any grid or overlay item in the file declares; 0 when there is none, or none
+// whose size can be read (libheif then refuses the file on its own).
+uint64_t LargestDerivedPixels(const QByteArray& file);
+
+}  // namespace kestrova

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// HEIF grids and overlays whose own data declare a larger picture than their size property:
+// the declared size is read before decoding, and a picture too large is refused unmade.
+
+#include "picture/heif_derived_size.h"
+#include "picture/picture_decoder.h"
+#include "picture/picture_error.h"
+#include "tests/picture/picture_fixture.h"
+#include "tests/support/heif_bytes.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova::testing {
+namespace {
+
+TEST(HeifDerivedSize, IsReadWhereverTheItemDataLie)
+{
+    struct Case {
+        const char* name;
+        DerivedPicture picture;
+        uint64_t pixels;
+    };
+    for (const Case& c : {Case{"grid, 16-bit sizes, in the item data box", {"grid", 24950, 26982, false, true}, 673200900},
+                          Case{"grid, 32-bit sizes, in the file", {"grid", 100000, 100000, true, false}, 10000000000},
+                          Case{"overlay, 16-bit sizes, in the file", {"iovl", 6000, 6000, false, false}, 36000000},
+                          Case{"overlay, 32-bit sizes, in the item data box", {"iovl", 7, 9, true, true}, 63}}) {
+        EXPECT_EQ(LargestDerivedPixels(HeifOfDerived(c.picture)), c.pixels) << c.name;
+    }
+    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.heic"))), 40u * 30) << "the grid an encoder wrote";
+    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.avif"))), 0u) << "one coded picture, nothing derived";
+}
+
+TEST(HeifDerivedSize, AFileCutAnywhereReadsAsWholeOrAsNothing)
+{
+    for (const bool inItemData : {true, false}) {
+        const QByteArray file = HeifOfDerived({"grid", 24950, 26982, false, inItemData});
+        for (qsizetype size = 0; size < file.size(); ++size) {
+            const uint64_t pixels = LargestDerivedPixels(file.left(size));
+            EXPECT_TRUE(pixels == 0 || pixels == 673200900) << size << " bytes: " << pixels;
+        }
+    }
+}
+
+TEST(HeifDerivedSize, AGridDeclaringTooManyPixelsIsRefusedBeforeDecoding)
+{
+    const auto refusal = [](const DerivedPicture& picture) -> std::string {
+        try {
+            DecodePicture(HeifOfDerived(picture), {});
+        } catch (const PictureError& error) {
+            return error.what();
+        }
+        return "decoded";
+    };
+    EXPECT_EQ(refusal({"grid", 24950, 26982, false, true}), "picture too large");
+    EXPECT_EQ(refusal({"grid", 64, 64, false, true}), "cannot decode the picture") << "within the limit, the empty tile is what fails";
+}
+
+}  // namespace
+}  // namespace kestrova::testing

@@ -14,6 +14,7 @@ if(KESTROVA_FUZZ)
   target_compile_options(kestrova_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(kestrova_options INTERFACE -fsanitize=address,undefined)
+  target_compile_definitions(kestrova_options INTERFACE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
 
 # A core library must never reach Qt Widgets: it may not link the module, and any widget header

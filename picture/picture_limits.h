@@ -10,7 +10,13 @@ namespace kestrova {
 
 constexpr int64_t kMaxPictureFileBytes = int64_t{256} << 20;
 constexpr int kDecoderAllocationLimitMegabytes = 256;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// A fuzzer decodes in its own process, under its sanitizers and without the loader's clock: a
+// picture of the full size takes it seconds and reaches no code that a small one does not.
+constexpr int64_t kMaxDecodedPixels = int64_t{1} << 20;
+#else
 constexpr int64_t kMaxDecodedPixels = int64_t{1} << 25;  // 32 million, about 5800 x 5800
+#endif
 
 // The loader process: wall-clock time from the request to the answer, address space, and
 // processor time as a second line behind the clock.

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything twice, warnings as errors and with address and undefined-behaviour
 # sanitizers, and runs every test in both builds, headless; checks the Debian package; then
-# builds the fuzz targets with clang and runs each for a minute, starting from the committed corpus.
+# builds the fuzz targets with clang and runs each on a fixed number of inputs from the committed corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -24,17 +24,23 @@ run_suite sanitized -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_B
 # The package as released: built twice in two folders to the same bytes, lint-clean and hardened.
 "$root/scripts/check-package.sh"
 
-# A crash leaves its input in build/fuzz/crashes and fails the run.
+# A crash leaves its input in build/fuzz/crashes and fails the run. Each run starts alike: from
+# the committed corpus alone, with a fixed seed and number of inputs (the decoders' threads still
+# vary the path a little); longer, open-ended runs are for a developer's machine.
 run_fuzzers() {
   local build="$root/build/fuzz"
   cmake -S "$root" -B "$build" -G Ninja -DKESTROVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DKESTROVA_FUZZ=ON -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF >/dev/null
   ninja -C "$build" fuzz_stud_book fuzz_picture_horse
   mkdir -p "$build/crashes"
-  for target in stud_book picture_horse; do
-    mkdir -p "$build/corpus/$target"
-    "$build/bin/fuzz_$target" -max_total_time=60 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$build/crashes/$target-" "$build/corpus/$target" "$root/fuzz/corpus/$target" 2>"$build/$target.log" ||
+  export LSAN_OPTIONS="suppressions=$root/fuzz/lsan-suppressions.txt" QT_HASH_SEED=0
+  local target runs
+  for target in stud_book:250000 picture_horse:100000; do
+    runs=${target#*:} target=${target%:*}
+    rm -rf "$build/corpus/$target" && mkdir -p "$build/corpus/$target"
+    "$build/bin/fuzz_$target" -seed=1 -runs="$runs" -max_total_time=120 -rss_limit_mb=2048 -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="$build/crashes/$target-" "$build/corpus/$target" \
+      "$root/fuzz/corpus/$target" 2>"$build/$target.log" ||
       { tail -n 60 "$build/$target.log"; exit 1; }
     grep -E "^(Done|stat::number_of_executed_units)" "$build/$target.log" || true
   done

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -45,14 +49,14 @@ private:
     bool ok_;
 };
 
-// A box: its type and where its contents begin and end. A box that cannot be read has type 0.
+// A box: its type and where its contents begin and end.
 struct Box {
     uint32_t type = 0;
     int64_t body = 0;
     int64_t end = 0;
 };
 
-Box BoxAt(const ByteView& bytes, int64_t at, int64_t limit)
+std::optional<Box> BoxAt(const ByteView& bytes, int64_t at, int64_t limit)
 {
     FieldCursor fields(bytes, at, limit);
     uint64_t size = fields.Take(4);
@@ -64,43 +68,60 @@ Box BoxAt(const ByteView& bytes, int64_t at, int64_t limit)
     } else if (size == 0) {
         size = uint64_t(limit - at);  // to the end
     }
-    if (!fields.Ok() || size < header || size > uint64_t(limit - at)) return {};
-    return {type, at + int64_t(header), at + int64_t(size)};
+    if (!fields.Ok() || size < header || size > uint64_t(limit - at)) return std::nullopt;
+    return Box{type, at + int64_t(header), at + int64_t(size)};
 }
 
+// Every box from `from` to `to`, up to the first that cannot be read, as libheif reads them.
 template <typename Visit>
 void EachBox(const ByteView& bytes, int64_t from, int64_t to, Visit visit)
 {
-    for (Box box = BoxAt(bytes, from, to); box.type != 0; box = BoxAt(bytes, box.end, to)) visit(box);
+    for (auto box = BoxAt(bytes, from, to); box; box = BoxAt(bytes, box->end, to)) visit(*box);
 }
 
-// Where an item's data begins: in the file, or in the meta box's item data box.
-struct Location {
-    uint64_t construction = 0;
+// A grid's size lies in its first 12 bytes, an overlay's in its first 18.
+constexpr uint64_t kHeadBytes = 18;
+
+// A run of an item's data; length 0 runs to the end.
+struct Extent {
     uint64_t offset = 0;
+    uint64_t length = 0;
 };
 
-// The derived items of the item information box: item to type.
-void ReadDerivedItems(const ByteView& bytes, const Box& iinf, std::map<uint64_t, uint32_t>& derived)
+// Where an item's data lies: in the file (construction 0) or in the meta box's item data box
+// (construction 1); only the extents that hold its first bytes.
+struct Location {
+    uint64_t construction = 0;
+    std::vector<Extent> head;
+};
+
+// What one meta box says of its items. Where a file says one thing twice, every saying is kept:
+// the check must hold whichever one a decoder believes.
+struct Items {
+    std::set<std::pair<uint64_t, uint32_t>> derived;  // item and type
+    std::multimap<uint64_t, Location> locations;
+    std::optional<Box> itemData;                      // the first, as libheif takes it
+};
+
+void ReadDerivedItems(const ByteView& bytes, const Box& iinf, Items& items)
 {
     FieldCursor header(bytes, iinf.body, iinf.end);
     const int64_t countSize = header.Take(1) == 0 ? 2 : 4;
     if (!header.Ok()) return;
     EachBox(bytes, iinf.body + 4 + countSize, iinf.end, [&](const Box& infe) {
         FieldCursor fields(bytes, infe.body, infe.end);
-        const uint64_t infeVersion = fields.Take(1);
+        const uint64_t version = fields.Take(1);
         fields.Skip(3);
-        const uint64_t item = fields.Take(infeVersion == 2 ? 2 : 4);
+        const uint64_t item = fields.Take(version == 2 ? 2 : 4);
         fields.Skip(2);  // protection
         const uint32_t type = uint32_t(fields.Take(4));
-        if (infe.type == Type("infe") && infeVersion >= 2 && fields.Ok() && (type == kGrid || type == kOverlay)) derived[item] = type;
+        if (infe.type == Type("infe") && version >= 2 && fields.Ok() && (type == kGrid || type == kOverlay)) items.derived.emplace(item, type);
     });
 }
 
 bool IsFieldSize(uint64_t size) { return size == 0 || size == 4 || size == 8; }
 
-// The first extent of every item in the item location box.
-void ReadLocations(const ByteView& bytes, const Box& iloc, std::map<uint64_t, Location>& locations)
+void ReadLocations(const ByteView& bytes, const Box& iloc, Items& items)
 {
     FieldCursor fields(bytes, iloc.body, iloc.end);
     const uint64_t version = fields.Take(1);
@@ -108,26 +129,58 @@ void ReadLocations(const ByteView& bytes, const Box& iloc, std::map<uint64_t, Lo
     const uint64_t sizes = fields.Take(1), moreSizes = fields.Take(1);
     const uint64_t offsetSize = sizes >> 4, lengthSize = sizes & 15, baseSize = moreSizes >> 4, indexSize = version >= 1 ? moreSizes & 15 : 0;
     if (!IsFieldSize(offsetSize) || !IsFieldSize(lengthSize) || !IsFieldSize(baseSize) || !IsFieldSize(indexSize)) return;
+    const uint64_t extentSize = indexSize + offsetSize + lengthSize;
     const int idSize = version < 2 ? 2 : 4;
     const uint64_t count = fields.Take(idSize);
     for (uint64_t i = 0; i < count && fields.Ok(); ++i) {
         const uint64_t item = fields.Take(idSize);
-        const uint64_t construction = version >= 1 ? fields.Take(2) & 15 : 0;
+        Location location{version >= 1 ? fields.Take(2) & 15 : 0, {}};
         fields.Skip(2);  // data reference
         const uint64_t base = fields.Take(int(baseSize));
         const uint64_t extents = fields.Take(2);
-        if (extents == 0) continue;
-        fields.Skip(indexSize);
-        const uint64_t offset = fields.Take(int(offsetSize));
-        fields.Skip(lengthSize + (extents - 1) * (indexSize + offsetSize + lengthSize));
-        if (fields.Ok()) locations[item] = {construction, base + offset};
+        uint64_t headLength = 0;
+        for (uint64_t e = 0; e < extents && fields.Ok(); ++e) {
+            fields.Skip(indexSize);
+            const uint64_t offset = fields.Take(int(offsetSize)), length = fields.Take(int(lengthSize));
+            location.head.push_back({base + offset, length});
+            headLength += length;
+            if (length != 0 && headLength < kHeadBytes) continue;
+            fields.Skip((extents - e - 1) * extentSize);  // the head is whole; no need to read on
+            break;
+        }
+        if (fields.Ok()) items.locations.emplace(item, std::move(location));
     }
 }
 
-// The output size a grid or an overlay declares at the head of its data.
-uint64_t DeclaredPixels(const ByteView& bytes, uint32_t type, int64_t at, int64_t end)
+Items ReadItems(const ByteView& bytes, const Box& meta)
 {
-    FieldCursor fields(bytes, at, end);
+    Items items;
+    EachBox(bytes, meta.body + 4, meta.end, [&](const Box& box) {
+        if (box.type == Type("iinf")) ReadDerivedItems(bytes, box, items);
+        if (box.type == Type("iloc")) ReadLocations(bytes, box, items);
+        if (box.type == Type("idat") && !items.itemData) items.itemData = box;
+    });
+    return items;
+}
+
+// The first bytes of an item's data, gathered across its extents as the decoder gathers them.
+QByteArray HeadOf(const ByteView& bytes, const Box& from, const Location& location)
+{
+    QByteArray head;
+    const uint64_t room = uint64_t(from.end - from.body);
+    for (const Extent& extent : location.head) {
+        if (extent.offset > room) break;
+        const uint64_t length = std::min({extent.length == 0 ? room : extent.length, room - extent.offset, kHeadBytes - uint64_t(head.size())});
+        head += bytes.Slice(from.body + int64_t(extent.offset), int64_t(length));
+    }
+    return head;
+}
+
+// The output size a grid or an overlay declares at the head of its data.
+uint64_t DeclaredPixels(uint32_t type, const QByteArray& head)
+{
+    const ByteView bytes(head);
+    FieldCursor fields(bytes, 0, bytes.Size());
     fields.Skip(1);  // version
     const int fieldSize = (fields.Take(1) & 1) != 0 ? 4 : 2;
     fields.Skip(type == kGrid ? 2 : 8);  // rows and columns, or the fill colour
@@ -135,31 +188,32 @@ uint64_t DeclaredPixels(const ByteView& bytes, uint32_t type, int64_t at, int64_
     return fields.Ok() ? width * height : 0;
 }
 
+uint64_t LargestDerivedPixels(const ByteView& bytes, const Items& items)
+{
+    const Box wholeFile{Type("file"), 0, bytes.Size()};
+    uint64_t largest = 0;
+    for (const auto& [item, type] : items.derived) {
+        const auto [first, last] = items.locations.equal_range(item);
+        for (auto location = first; location != last; ++location) {
+            const Location& where = location->second;
+            if (where.construction > 1 || (where.construction == 1 && !items.itemData)) continue;
+            const Box& from = where.construction == 0 ? wholeFile : *items.itemData;  // what the offsets count from
+            largest = std::max(largest, DeclaredPixels(type, HeadOf(bytes, from, where)));
+        }
+    }
+    return largest;
+}
+
 }  // namespace
 
 uint64_t LargestDerivedPixels(const QByteArray& file)
 {
     const ByteView bytes(file);
-    std::map<uint64_t, uint32_t> derived;
-    std::map<uint64_t, Location> locations;
-    Box itemData;
-    EachBox(bytes, 0, bytes.Size(), [&](const Box& top) {
-        if (top.type != Type("meta")) return;
-        EachBox(bytes, top.body + 4, top.end, [&](const Box& box) {
-            if (box.type == Type("iinf")) ReadDerivedItems(bytes, box, derived);
-            if (box.type == Type("iloc")) ReadLocations(bytes, box, locations);
-            if (box.type == Type("idat")) itemData = box;
-        });
-    });
-    const Box wholeFile{Type("file"), 0, bytes.Size()};
     uint64_t largest = 0;
-    for (const auto& [item, type] : derived) {
-        const auto location = locations.find(item);
-        if (location == locations.end() || location->second.construction > 1) continue;
-        const Box& from = location->second.construction == 0 ? wholeFile : itemData;  // what the offset counts from
-        if (from.type == 0 || location->second.offset > uint64_t(from.end - from.body)) continue;
-        largest = std::max(largest, DeclaredPixels(bytes, type, from.body + int64_t(location->second.offset), from.end));
-    }
+    // libheif believes the last meta box; every one is checked.
+    EachBox(bytes, 0, bytes.Size(), [&](const Box& top) {
+        if (top.type == Type("meta")) largest = std::max(largest, LargestDerivedPixels(bytes, ReadItems(bytes, top)));
+    });
     return largest;
 }
 

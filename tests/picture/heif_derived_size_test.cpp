@@ -23,9 +23,19 @@ TEST(HeifDerivedSize, IsReadWhereverTheItemDataLie)
     for (const Case& c : {Case{"grid, 16-bit sizes, in the item data box", {"grid", 24950, 26982, false, true}, 673200900},
                           Case{"grid, 32-bit sizes, in the file", {"grid", 100000, 100000, true, false}, 10000000000},
                           Case{"overlay, 16-bit sizes, in the file", {"iovl", 6000, 6000, false, false}, 36000000},
-                          Case{"overlay, 32-bit sizes, in the item data box", {"iovl", 7, 9, true, true}, 63}}) {
+                          Case{"overlay, 32-bit sizes, in the item data box", {"iovl", 7, 9, true, true}, 63},
+                          Case{"grid in two extents, in the file", {"grid", 24950, 26982, false, false, true}, 673200900},
+                          Case{"overlay in two extents, in the item data box", {"iovl", 100000, 3, true, true, true}, 300000}}) {
         EXPECT_EQ(LargestDerivedPixels(HeifOfDerived(c.picture)), c.pixels) << c.name;
     }
+    // Boxes in the way: a box of no type, and a meta box that declares a small picture before
+    // the one that declares the large.
+    const QByteArray file = HeifOfDerived({"grid", 24950, 26982, false, true});
+    const QByteArray small = HeifOfDerived({"grid", 64, 64, false, true});
+    const qsizetype metaAt = 24;  // after the file type box
+    const auto metaOf = [&](const QByteArray& heif) { return heif.mid(metaAt, heif.indexOf("mdat") - 4 - metaAt); };
+    EXPECT_EQ(LargestDerivedPixels(file.left(metaAt) + Big32(8) + QByteArray(4, '\0') + file.mid(metaAt)), 673200900u) << "behind a box of no type";
+    EXPECT_EQ(LargestDerivedPixels(file.left(metaAt) + metaOf(small) + file.mid(metaAt)), 673200900u) << "in the second of two meta boxes";
     EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.heic"))), 40u * 30) << "the grid an encoder wrote";
     EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.avif"))), 0u) << "one coded picture, nothing derived";
 }

@@ -58,23 +58,26 @@ QByteArray HeifOfManyItems(int count)
 
 QByteArray HeifOfDerived(const DerivedPicture& picture)
 {
-    const QByteArray derived = DerivedData(picture);
+    const QByteArray data = DerivedData(picture);
+    const QByteArray stored = picture.split ? data.mid(3) + data.left(3) : data;
     const QByteArray tile(16, '\0');
     // Item 1 is the tile, item 2 the derived picture; offsets count from the file's start, or
     // from the item data box's contents.
     const auto meta = [&](quint32 tileAt) {
+        const quint32 derivedAt = picture.inItemData ? 0 : tileAt + quint32(tile.size()), rest = quint32(stored.size()) - 3;
+        const QByteArray derivedExtents = picture.split ? Big16(2) + Big32(derivedAt + rest) + Big32(3) + Big32(derivedAt) + Big32(rest)
+                                                        : Big16(1) + Big32(derivedAt) + Big32(quint32(stored.size()));
         const QByteArray locations = QByteArray("\x44\0", 2) + Big16(2) + Big16(1) + Big16(0) + Big16(0) + Big16(1) + Big32(tileAt) +
-                                     Big32(quint32(tile.size())) + Big16(2) + Big16(picture.inItemData ? 1 : 0) + Big16(0) + Big16(1) +
-                                     Big32(picture.inItemData ? 0 : tileAt + quint32(tile.size())) + Big32(quint32(derived.size()));
+                                     Big32(quint32(tile.size())) + Big16(2) + Big16(picture.inItemData ? 1 : 0) + Big16(0) + derivedExtents;
         const QByteArray properties = Box("ipco", EmptyHevcConfiguration() + FullBox("ispe", 0, Big32(64) + Big32(64))) +
                                       FullBox("ipma", 0, Big32(2) + Big16(1) + "\x02\x81\x02" + Big16(2) + "\x01\x02");
         return FullBox("meta", 0,
                        Handler() + FullBox("pitm", 0, Big16(2)) + FullBox("iinf", 0, Big16(2) + ItemEntry(1, "hvc1") + ItemEntry(2, picture.type)) +
                            FullBox("iloc", 1, locations) + FullBox("iref", 0, Box("dimg", Big16(2) + Big16(1) + Big16(1))) + Box("iprp", properties) +
-                           (picture.inItemData ? Box("idat", derived) : QByteArray()));
+                           (picture.inItemData ? Box("idat", stored) : QByteArray()));
     };
     const quint32 tileAt = quint32(kFileType.size() + meta(0).size() + 8);
-    return kFileType + meta(tileAt) + Box("mdat", tile + (picture.inItemData ? QByteArray() : derived));
+    return kFileType + meta(tileAt) + Box("mdat", tile + (picture.inItemData ? QByteArray() : stored));
 }
 
 }  // namespace kestrova::testing

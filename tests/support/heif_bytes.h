@@ -18,13 +18,15 @@ QByteArray HeifOfManyItems(int count);
 
 // A file whose primary picture is a grid or an overlay ("grid", "iovl") of one empty HEVC tile,
 // 64 x 64 by its size property, while its own data declare width x height, in fields of 32 bits
-// or of 16, kept in the meta box's item data box or in the file after the tile.
+// or of 16, kept in the meta box's item data box or in the file after the tile, in one extent or
+// in two (its first 3 bytes stored after the rest).
 struct DerivedPicture {
     const char* type;
     quint32 width;
     quint32 height;
     bool wideFields;
     bool inItemData;
+    bool split = false;
 };
 QByteArray HeifOfDerived(const DerivedPicture& picture);
 

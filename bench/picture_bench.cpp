@@ -45,7 +45,7 @@ using bench::Clock;
 using bench::Ms;
 using bench::ResidentMb;
 constexpr const char* kMemoryChild = "--memory-child";
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 constexpr int kResultRuns = 11;
 // A player's drops come seconds apart; this lets the loader started after a drop get ready.
 constexpr int kBetweenDropsMs = 300;

@@ -10,7 +10,6 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <utility>
-#include <vector>
 
 extern char** environ;
 
@@ -18,22 +17,6 @@ namespace kestrova {
 namespace {
 
 constexpr int kLoaderSocketFd = 3;
-
-// The loader's environment: the game's, with malloc asked to back large pictures with huge
-// pages, so that a fresh process touching a picture's memory takes hundreds of page faults
-// instead of tens of thousands.
-std::vector<QByteArray> LoaderEnvironment()
-{
-    std::vector<QByteArray> environment;
-    QByteArray tunables = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const QByteArray variable(*entry);
-        if (variable.startsWith("GLIBC_TUNABLES=")) tunables = variable + ":glibc.malloc.hugetlb=1";
-        else environment.push_back(variable);
-    }
-    environment.push_back(tunables);
-    return environment;
-}
 
 // Undoes a spawn's file actions however the spawn ends.
 struct SpawnActions {
@@ -57,11 +40,7 @@ LoaderProcess LoaderProcess::Start(const QByteArray& program)
     posix_spawn_file_actions_addopen(&spawn.actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&spawn.actions, loaderEnd.Get(), kLoaderSocketFd);
     char* const argv[] = {const_cast<char*>(program.constData()), nullptr};
-    std::vector<QByteArray> environment = LoaderEnvironment();
-    std::vector<char*> envp;
-    for (QByteArray& variable : environment) envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    if (::posix_spawn(&loader.pid_, program.constData(), &spawn.actions, nullptr, argv, envp.data()) != 0) {
+    if (::posix_spawn(&loader.pid_, program.constData(), &spawn.actions, nullptr, argv, environ) != 0) {
         loader.pid_ = -1;
         throw PictureError("cannot start the picture loader");
     }

@@ -52,35 +52,42 @@ QImage Wrapped(heif_image* image, QImage::Format format)
 QImage::Format FormatOf(const heif_image_handle* handle)
 {
     if (heif_image_handle_has_alpha_channel(handle) == 0) return QImage::Format_RGBX8888;
-    return heif_image_handle_is_premultiplied_alpha(handle) != 0 ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBA8888;
+    return heif_image_handle_is_premultiplied_alpha(handle) != 0 ? QImage::Format_RGBA8888_Premultiplied
+                                                                 : QImage::Format_RGBA8888;
 }
 
 }  // namespace
 
 bool IsHeif(const QByteArray& bytes)
 {
-    return heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<int>(std::min<qsizetype>(bytes.size(), 64))) ==
-           heif_filetype_yes_supported;
+    return heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                               static_cast<int>(std::min<qsizetype>(bytes.size(), 64))) == heif_filetype_yes_supported;
 }
 
-void LoadHeifCodecs() { heif_init(nullptr); }
+void LoadHeifCodecs()
+{
+    heif_init(nullptr);
+}
 
 QImage DecodeHeif(const QByteArray& bytes)
 {
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     if (!context) throw PictureError("picture too large");
     heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
-    Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()), nullptr),
+    Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
+                                                     static_cast<std::size_t>(bytes.size()), nullptr),
           "not a picture");
     heif_image_handle* primary = nullptr;
     Check(heif_context_get_primary_image_handle(context.get(), &primary), "no picture in the file");
     const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
     const int64_t width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
     if (width <= 0 || height <= 0) throw PictureError("cannot decode the picture");
-    if (width * height > kMaxDecodedPixels || LargestDerivedPixels(bytes) > uint64_t(kMaxDecodedPixels)) throw PictureError("picture too large");
+    if (width * height > kMaxDecodedPixels || LargestDerivedPixels(bytes) > uint64_t(kMaxDecodedPixels))
+        throw PictureError("picture too large");
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     heif_image* decoded = nullptr;
-    Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get()), "cannot decode the picture");
+    Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get()),
+          "cannot decode the picture");
     return Wrapped(decoded, FormatOf(primary));
 }
 

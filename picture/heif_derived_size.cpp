@@ -4,6 +4,7 @@
 #include "picture/byte_view.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,7 +16,8 @@ namespace {
 
 constexpr uint32_t Type(const char (&name)[5])
 {
-    return uint32_t(uint8_t(name[0])) << 24 | uint32_t(uint8_t(name[1])) << 16 | uint32_t(uint8_t(name[2])) << 8 | uint8_t(name[3]);
+    return uint32_t(uint8_t(name[0])) << 24 | uint32_t(uint8_t(name[1])) << 16 | uint32_t(uint8_t(name[2])) << 8 |
+           uint8_t(name[3]);
 }
 
 constexpr uint32_t kGrid = Type("grid");
@@ -25,7 +27,10 @@ constexpr uint32_t kOverlay = Type("iovl");
 // the cursor for good, so a reader checks once, after its last field.
 class FieldCursor {
 public:
-    FieldCursor(const ByteView& bytes, int64_t at, int64_t end) : bytes_(bytes), at_(at), end_(end), ok_(at >= 0 && at <= end) {}
+    FieldCursor(const ByteView& bytes, int64_t at, int64_t end)
+        : bytes_(bytes), at_(at), end_(end), ok_(at >= 0 && at <= end)
+    {
+    }
     bool Ok() const { return ok_; }
     void Skip(uint64_t count)
     {
@@ -49,8 +54,9 @@ private:
     bool ok_;
 };
 
-// A box: its type and where its contents begin and end.
+// A box: where it begins, its type, and where its contents begin and end.
 struct Box {
+    int64_t start = 0;
     uint32_t type = 0;
     int64_t body = 0;
     int64_t end = 0;
@@ -69,7 +75,7 @@ std::optional<Box> BoxAt(const ByteView& bytes, int64_t at, int64_t limit)
         size = uint64_t(limit - at);  // to the end
     }
     if (!fields.Ok() || size < header || size > uint64_t(limit - at)) return std::nullopt;
-    return Box{type, at + int64_t(header), at + int64_t(size)};
+    return Box{at, type, at + int64_t(header), at + int64_t(size)};
 }
 
 // Every box from `from` to `to`, up to the first that cannot be read, as libheif reads them.
@@ -80,27 +86,35 @@ void EachBox(const ByteView& bytes, int64_t from, int64_t to, Visit visit)
 }
 
 // A grid's size lies in its first 12 bytes, an overlay's in its first 18.
-constexpr uint64_t kHeadBytes = 18;
+constexpr int64_t kHeadBytes = 18;
+// What an item counts for when its size cannot be read as libheif would read it: too large.
+constexpr uint64_t kUnreadable = UINT64_MAX;
 
-// A run of an item's data; length 0 runs to the end.
+// A run of an item's data, its base offset added.
 struct Extent {
     uint64_t offset = 0;
     uint64_t length = 0;
 };
 
-// Where an item's data lies: in the file (construction 0) or in the meta box's item data box
-// (construction 1); only the extents that hold its first bytes.
+// Where a derived item's data lies: in the file (construction 0) or in the meta box's item data
+// box (construction 1).
 struct Location {
     uint64_t construction = 0;
-    std::vector<Extent> head;
+    std::vector<Extent> extents;
 };
 
-// What one meta box says of its items. Where a file says one thing twice, every saying is kept:
-// the check must hold whichever one a decoder believes.
+// What one meta box says of its derived items. Where a file says one thing twice, every saying
+// is kept: the check must hold whichever one a decoder believes.
 struct Items {
     std::set<std::pair<uint64_t, uint32_t>> derived;  // item and type
     std::multimap<uint64_t, Location> locations;
-    std::optional<Box> itemData;                      // the first, as libheif takes it
+    std::optional<Box> itemData;  // the first, as libheif takes it
+    bool locationsUnclear = false;
+    bool IsDerived(uint64_t item) const
+    {
+        const auto next = derived.lower_bound({item, 0});
+        return next != derived.end() && next->first == item;
+    }
 };
 
 void ReadDerivedItems(const ByteView& bytes, const Box& iinf, Items& items)
@@ -115,40 +129,50 @@ void ReadDerivedItems(const ByteView& bytes, const Box& iinf, Items& items)
         const uint64_t item = fields.Take(version == 2 ? 2 : 4);
         fields.Skip(2);  // protection
         const uint32_t type = uint32_t(fields.Take(4));
-        if (infe.type == Type("infe") && version >= 2 && fields.Ok() && (type == kGrid || type == kOverlay)) items.derived.emplace(item, type);
+        if (infe.type == Type("infe") && version >= 2 && fields.Ok() && (type == kGrid || type == kOverlay))
+            items.derived.emplace(item, type);
     });
 }
 
-bool IsFieldSize(uint64_t size) { return size == 0 || size == 4 || size == 8; }
+bool IsFieldSize(uint64_t size)
+{
+    return size == 0 || size == 4 || size == 8;
+}
 
+// The item location box's header names the sizes of the fields after it. A size the standard
+// does not allow, or an index size in version 1 (which libheif 1.15 does not read), leaves the
+// locations unclear.
 void ReadLocations(const ByteView& bytes, const Box& iloc, Items& items)
 {
     FieldCursor fields(bytes, iloc.body, iloc.end);
     const uint64_t version = fields.Take(1);
     fields.Skip(3);
     const uint64_t sizes = fields.Take(1), moreSizes = fields.Take(1);
-    const uint64_t offsetSize = sizes >> 4, lengthSize = sizes & 15, baseSize = moreSizes >> 4, indexSize = version >= 1 ? moreSizes & 15 : 0;
-    if (!IsFieldSize(offsetSize) || !IsFieldSize(lengthSize) || !IsFieldSize(baseSize) || !IsFieldSize(indexSize)) return;
+    const uint64_t offsetSize = sizes >> 4, lengthSize = sizes & 15, baseSize = moreSizes >> 4,
+                   indexSize = version == 2 ? moreSizes & 15 : 0;
+    if (version > 2 || (version == 1 && (moreSizes & 15) != 0) || !IsFieldSize(offsetSize) ||
+        !IsFieldSize(lengthSize) || !IsFieldSize(baseSize) || !IsFieldSize(indexSize)) {
+        items.locationsUnclear = true;
+        return;
+    }
     const uint64_t extentSize = indexSize + offsetSize + lengthSize;
     const int idSize = version < 2 ? 2 : 4;
     const uint64_t count = fields.Take(idSize);
     for (uint64_t i = 0; i < count && fields.Ok(); ++i) {
         const uint64_t item = fields.Take(idSize);
+        const bool derived = items.IsDerived(item);
         Location location{version >= 1 ? fields.Take(2) & 15 : 0, {}};
         fields.Skip(2);  // data reference
         const uint64_t base = fields.Take(int(baseSize));
         const uint64_t extents = fields.Take(2);
-        uint64_t headLength = 0;
-        for (uint64_t e = 0; e < extents && fields.Ok(); ++e) {
+        // Without fields every extent is empty, and there is nothing to read on.
+        for (uint64_t e = 0; extentSize > 0 && e < extents && fields.Ok(); ++e) {
             fields.Skip(indexSize);
             const uint64_t offset = fields.Take(int(offsetSize)), length = fields.Take(int(lengthSize));
-            location.head.push_back({base + offset, length});
-            headLength += length;
-            if (length != 0 && headLength < kHeadBytes) continue;
-            fields.Skip((extents - e - 1) * extentSize);  // the head is whole; no need to read on
-            break;
+            if (derived && length != 0)
+                location.extents.push_back({base + offset, length});  // an empty extent adds nothing
         }
-        if (fields.Ok()) items.locations.emplace(item, std::move(location));
+        if (derived && fields.Ok()) items.locations.emplace(item, std::move(location));
     }
 }
 
@@ -157,21 +181,32 @@ Items ReadItems(const ByteView& bytes, const Box& meta)
     Items items;
     EachBox(bytes, meta.body + 4, meta.end, [&](const Box& box) {
         if (box.type == Type("iinf")) ReadDerivedItems(bytes, box, items);
-        if (box.type == Type("iloc")) ReadLocations(bytes, box, items);
         if (box.type == Type("idat") && !items.itemData) items.itemData = box;
+    });
+    EachBox(bytes, meta.body + 4, meta.end, [&](const Box& box) {
+        if (box.type == Type("iloc")) ReadLocations(bytes, box, items);
     });
     return items;
 }
 
-// The first bytes of an item's data, gathered across its extents as the decoder gathers them.
-QByteArray HeadOf(const ByteView& bytes, const Box& from, const Location& location)
+// The first bytes of an item's data, gathered across its extents as libheif 1.15 gathers them:
+// in the file, an extent past its end leaves the item unread; in the item data box, an extent
+// beyond the box (measured with its header, read from its contents) is passed over.
+std::optional<QByteArray> HeadOf(const ByteView& bytes, const Items& items, const Location& location)
 {
+    if (location.construction > 1 || (location.construction == 1 && !items.itemData)) return std::nullopt;
     QByteArray head;
-    const uint64_t room = uint64_t(from.end - from.body);
-    for (const Extent& extent : location.head) {
-        if (extent.offset > room) break;
-        const uint64_t length = std::min({extent.length == 0 ? room : extent.length, room - extent.offset, kHeadBytes - uint64_t(head.size())});
-        head += bytes.Slice(from.body + int64_t(extent.offset), int64_t(length));
+    for (const Extent& extent : location.extents) {
+        uint64_t at = extent.offset;
+        if (location.construction == 1) {
+            const uint64_t boxSize = uint64_t(items.itemData->end - items.itemData->start);
+            if (extent.offset > boxSize || extent.length > boxSize - extent.offset) continue;
+            at += uint64_t(items.itemData->body);
+            if (at > uint64_t(bytes.Size()) || extent.length > uint64_t(bytes.Size()) - at) continue;
+        } else if (at > uint64_t(bytes.Size()) || extent.length > uint64_t(bytes.Size()) - at) {
+            return std::nullopt;
+        }
+        head += bytes.Slice(int64_t(at), int64_t(std::min(extent.length, uint64_t(kHeadBytes - head.size()))));
     }
     return head;
 }
@@ -185,20 +220,20 @@ uint64_t DeclaredPixels(uint32_t type, const QByteArray& head)
     const int fieldSize = (fields.Take(1) & 1) != 0 ? 4 : 2;
     fields.Skip(type == kGrid ? 2 : 8);  // rows and columns, or the fill colour
     const uint64_t width = fields.Take(fieldSize), height = fields.Take(fieldSize);
-    return fields.Ok() ? width * height : 0;
+    return fields.Ok() ? width * height : kUnreadable;
 }
 
 uint64_t LargestDerivedPixels(const ByteView& bytes, const Items& items)
 {
-    const Box wholeFile{Type("file"), 0, bytes.Size()};
+    if (items.derived.empty()) return 0;
+    if (items.locationsUnclear) return kUnreadable;
     uint64_t largest = 0;
     for (const auto& [item, type] : items.derived) {
         const auto [first, last] = items.locations.equal_range(item);
+        if (first == last) return kUnreadable;
         for (auto location = first; location != last; ++location) {
-            const Location& where = location->second;
-            if (where.construction > 1 || (where.construction == 1 && !items.itemData)) continue;
-            const Box& from = where.construction == 0 ? wholeFile : *items.itemData;  // what the offsets count from
-            largest = std::max(largest, DeclaredPixels(type, HeadOf(bytes, from, where)));
+            const std::optional<QByteArray> head = HeadOf(bytes, items, location->second);
+            largest = std::max(largest, head ? DeclaredPixels(type, *head) : kUnreadable);
         }
     }
     return largest;

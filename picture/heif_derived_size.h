@@ -10,8 +10,8 @@
 
 namespace kestrova {
 
-// The most pixels any grid or overlay item in the file declares; 0 when there is none, or none
-// whose size can be read (libheif then refuses the file on its own).
+// The most pixels any grid or overlay item in the file declares; 0 when there is none. An item
+// whose size cannot be read as libheif 1.15 would read it counts as larger than any limit.
 uint64_t LargestDerivedPixels(const QByteArray& file);
 
 }  // namespace kestrova

@@ -20,49 +20,89 @@ TEST(HeifDerivedSize, IsReadWhereverTheItemDataLie)
         DerivedPicture picture;
         uint64_t pixels;
     };
-    for (const Case& c : {Case{"grid, 16-bit sizes, in the item data box", {"grid", 24950, 26982, false, true}, 673200900},
-                          Case{"grid, 32-bit sizes, in the file", {"grid", 100000, 100000, true, false}, 10000000000},
-                          Case{"overlay, 16-bit sizes, in the file", {"iovl", 6000, 6000, false, false}, 36000000},
-                          Case{"overlay, 32-bit sizes, in the item data box", {"iovl", 7, 9, true, true}, 63},
-                          Case{"grid in two extents, in the file", {"grid", 24950, 26982, false, false, true}, 673200900},
-                          Case{"overlay in two extents, in the item data box", {"iovl", 100000, 3, true, true, true}, 300000}}) {
+    for (const Case& c :
+         {Case{"grid, 16-bit sizes, in the item data box", {"grid", 24950, 26982, false, true}, 673200900},
+          Case{"grid, 32-bit sizes, in the file", {"grid", 100000, 100000, true, false}, 10000000000},
+          Case{"overlay, 16-bit sizes, in the file", {"iovl", 6000, 6000, false, false}, 36000000},
+          Case{"overlay, 32-bit sizes, in the item data box", {"iovl", 7, 9, true, true}, 63},
+          Case{"grid in two extents, in the file",
+               {"grid", 24950, 26982, false, false, Extents::kTwoOutOfOrder},
+               673200900},
+          Case{"overlay in two extents, in the item data box",
+               {"iovl", 100000, 3, true, true, Extents::kTwoOutOfOrder},
+               300000},
+          Case{"grid behind an empty extent", {"grid", 24950, 26982, false, false, Extents::kEmptyFirst}, 673200900},
+          Case{"grid behind an extent beyond the item data box",
+               {"grid", 24950, 26982, false, true, Extents::kBeyondFirst},
+               673200900}}) {
         EXPECT_EQ(LargestDerivedPixels(HeifOfDerived(c.picture)), c.pixels) << c.name;
     }
-    // Boxes in the way: a box of no type, and a meta box that declares a small picture before
-    // the one that declares the large.
+    // Boxes in the way: a box of no type, and a meta box that declares a small picture before or
+    // after the one that declares the large.
     const QByteArray file = HeifOfDerived({"grid", 24950, 26982, false, true});
     const QByteArray small = HeifOfDerived({"grid", 64, 64, false, true});
     const qsizetype metaAt = 24;  // after the file type box
     const auto metaOf = [&](const QByteArray& heif) { return heif.mid(metaAt, heif.indexOf("mdat") - 4 - metaAt); };
-    EXPECT_EQ(LargestDerivedPixels(file.left(metaAt) + Big32(8) + QByteArray(4, '\0') + file.mid(metaAt)), 673200900u) << "behind a box of no type";
-    EXPECT_EQ(LargestDerivedPixels(file.left(metaAt) + metaOf(small) + file.mid(metaAt)), 673200900u) << "in the second of two meta boxes";
-    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.heic"))), 40u * 30) << "the grid an encoder wrote";
-    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.avif"))), 0u) << "one coded picture, nothing derived";
+    EXPECT_EQ(LargestDerivedPixels(file.left(metaAt) + Big32(8) + QByteArray(4, '\0') + file.mid(metaAt)), 673200900u)
+        << "behind a box of no type";
+    EXPECT_EQ(LargestDerivedPixels(file.left(metaAt) + metaOf(small) + file.mid(metaAt)), 673200900u)
+        << "in the second of two meta boxes";
+    EXPECT_EQ(
+        LargestDerivedPixels(file.left(metaAt) + metaOf(file) + metaOf(small) + file.mid(metaAt + metaOf(file).size())),
+        673200900u)
+        << "in the first of two meta boxes";
+    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.heic"))), 40u * 30)
+        << "the grid an encoder wrote";
+    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.avif"))), 0u)
+        << "one coded picture, nothing derived";
 }
 
-TEST(HeifDerivedSize, AFileCutAnywhereReadsAsWholeOrAsNothing)
+TEST(HeifDerivedSize, AFileCutAnywhereNeverReadsSmaller)
 {
     for (const bool inItemData : {true, false}) {
         const QByteArray file = HeifOfDerived({"grid", 24950, 26982, false, inItemData});
         for (qsizetype size = 0; size < file.size(); ++size) {
             const uint64_t pixels = LargestDerivedPixels(file.left(size));
-            EXPECT_TRUE(pixels == 0 || pixels == 673200900) << size << " bytes: " << pixels;
+            EXPECT_TRUE(pixels == 0 || pixels >= 673200900) << size << " bytes: " << pixels;
         }
     }
 }
 
+std::string RefusalOf(const QByteArray& file)
+{
+    try {
+        DecodePicture(file, {});
+    } catch (const PictureError& error) {
+        return error.what();
+    }
+    return "decoded";
+}
+
+// An item location box whose field sizes a decoder may read otherwise than the standard:
+// `sizes` replaces the byte that gives the base offset's and the index's sizes.
+QByteArray WithLocationSizes(QByteArray file, char sizes)
+{
+    file[file.indexOf("iloc") + 4 + 4 + 1] = sizes;
+    return file;
+}
+
 TEST(HeifDerivedSize, AGridDeclaringTooManyPixelsIsRefusedBeforeDecoding)
 {
-    const auto refusal = [](const DerivedPicture& picture) -> std::string {
-        try {
-            DecodePicture(HeifOfDerived(picture), {});
-        } catch (const PictureError& error) {
-            return error.what();
+    for (const bool inItemData : {true, false}) {
+        for (const Extents extents :
+             {Extents::kOne, Extents::kTwoOutOfOrder, Extents::kEmptyFirst, Extents::kBeyondFirst}) {
+            // In the file, an extent past its end makes libheif refuse the file as it reads it.
+            const bool unreadable = !inItemData && extents == Extents::kBeyondFirst;
+            EXPECT_EQ(RefusalOf(HeifOfDerived({"grid", 24950, 26982, false, inItemData, extents})),
+                      unreadable ? "not a picture" : "picture too large")
+                << "in the item data box: " << inItemData << ", extents " << int(extents);
         }
-        return "decoded";
-    };
-    EXPECT_EQ(refusal({"grid", 24950, 26982, false, true}), "picture too large");
-    EXPECT_EQ(refusal({"grid", 64, 64, false, true}), "cannot decode the picture") << "within the limit, the empty tile is what fails";
+    }
+    const QByteArray file = HeifOfDerived({"grid", 24950, 26982, false, true});
+    EXPECT_EQ(RefusalOf(WithLocationSizes(file, 0x20)), "picture too large") << "a base offset of 2 bytes";
+    EXPECT_EQ(RefusalOf(WithLocationSizes(file, 0x04)), "picture too large") << "an index in version 1";
+    EXPECT_EQ(RefusalOf(HeifOfDerived({"grid", 64, 64, false, true})), "cannot decode the picture")
+        << "within the limit, the empty tile is what fails";
 }
 
 }  // namespace

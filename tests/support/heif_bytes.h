@@ -16,17 +16,20 @@ QByteArray FullBox(const char* type, int version, const QByteArray& contents);
 // with no data.
 QByteArray HeifOfManyItems(int count);
 
+// How a derived picture's data is cut into extents: whole; in two, its first 3 bytes stored after
+// the rest; behind an empty extent; or behind an extent that lies beyond the data it counts in.
+enum class Extents { kOne, kTwoOutOfOrder, kEmptyFirst, kBeyondFirst };
+
 // A file whose primary picture is a grid or an overlay ("grid", "iovl") of one empty HEVC tile,
 // 64 x 64 by its size property, while its own data declare width x height, in fields of 32 bits
-// or of 16, kept in the meta box's item data box or in the file after the tile, in one extent or
-// in two (its first 3 bytes stored after the rest).
+// or of 16, kept in the meta box's item data box or in the file after the tile.
 struct DerivedPicture {
     const char* type;
     quint32 width;
     quint32 height;
     bool wideFields;
     bool inItemData;
-    bool split = false;
+    Extents extents = Extents::kOne;
 };
 QByteArray HeifOfDerived(const DerivedPicture& picture);
 

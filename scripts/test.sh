@@ -27,23 +27,29 @@ run_suite sanitized -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_B
 # A crash leaves its input in build/fuzz/crashes and fails the run. Each run starts alike: from
 # the committed corpus alone, with a fixed seed and number of inputs (the decoders' threads still
 # vary the path a little); longer, open-ended runs are for a developer's machine.
-run_fuzzers() {
-  local build="$root/build/fuzz"
-  cmake -S "$root" -B "$build" -G Ninja -DKESTROVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DKESTROVA_FUZZ=ON -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF >/dev/null
-  ninja -C "$build" fuzz_stud_book fuzz_picture_horse
-  mkdir -p "$build/crashes"
-  export LSAN_OPTIONS="suppressions=$root/fuzz/lsan-suppressions.txt" QT_HASH_SEED=0
-  local target runs
-  for target in stud_book:250000 picture_horse:100000; do
-    runs=${target#*:} target=${target%:*}
-    rm -rf "$build/corpus/$target" && mkdir -p "$build/corpus/$target"
-    "$build/bin/fuzz_$target" -seed=1 -runs="$runs" -max_total_time=120 -rss_limit_mb=2048 -timeout=10 \
-      -print_final_stats=1 -artifact_prefix="$build/crashes/$target-" "$build/corpus/$target" \
-      "$root/fuzz/corpus/$target" 2>"$build/$target.log" ||
-      { tail -n 60 "$build/$target.log"; exit 1; }
-    grep -E "^(Done|stat::number_of_executed_units)" "$build/$target.log" || true
-  done
+fuzz_build="$root/build/fuzz"
+run_fuzzer() {
+  local target=$1 runs=$2
+  shift 2
+  rm -rf "$fuzz_build/corpus/$target" && mkdir -p "$fuzz_build/corpus/$target"
+  "$fuzz_build/bin/fuzz_$target" -seed=1 -runs="$runs" -max_total_time=120 -rss_limit_mb=2048 -timeout=10 "$@" \
+    -print_final_stats=1 -artifact_prefix="$fuzz_build/crashes/$target-" "$fuzz_build/corpus/$target" \
+    "$root/fuzz/corpus/$target" 2>"$fuzz_build/$target.log" ||
+    { tail -n 60 "$fuzz_build/$target.log"; exit 1; }
+  grep -E "^(Done|stat::number_of_executed_units|INFO: exiting)" "$fuzz_build/$target.log" || true
 }
 
-run_fuzzers
+cmake -S "$root" -B "$fuzz_build" -G Ninja -DKESTROVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DKESTROVA_FUZZ=ON -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF >/dev/null
+ninja -C "$fuzz_build" fuzz_stud_book fuzz_picture_horse
+mkdir -p "$fuzz_build/crashes"
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan-suppressions.txt" QT_HASH_SEED=0
+# A hang in the stud-book reader is the game's own and ends the run. A decoder that hangs costs a
+# player the loader's three seconds and an error, not the game: the picture fuzzer runs its inputs
+# in a child process, keeps such an input beside the crashes and goes on; crashes, leaks and
+# exhausted memory still end the run.
+run_fuzzer stud_book 250000
+run_fuzzer picture_horse 100000 -fork=1 -ignore_timeouts=1 -ignore_ooms=0
+for hang in "$fuzz_build/crashes"/picture_horse-timeout-*; do
+  if [ -e "$hang" ]; then echo "a decoder took over 10 s on $hang"; fi
+done

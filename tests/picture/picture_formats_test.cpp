@@ -7,6 +7,7 @@
 #include "picture/picture_error.h"
 #include "picture/picture_loader.h"
 #include "tests/picture/picture_fixture.h"
+#include "tests/support/big_endian.h"
 #include "tests/support/heif_bytes.h"
 
 #include <QTransform>

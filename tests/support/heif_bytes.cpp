@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/heif_bytes.h"
 
-#include <QtEndian>
-
 namespace kestrova::testing {
 namespace {
 
@@ -35,20 +33,6 @@ QByteArray DerivedData(const DerivedPicture& picture)
 }
 
 }  // namespace
-
-QByteArray Big16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToBigEndian<quint16>(value, bytes.data());
-    return bytes;
-}
-
-QByteArray Big32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian<quint32>(value, bytes.data());
-    return bytes;
-}
 
 QByteArray Box(const char* type, const QByteArray& contents)
 {

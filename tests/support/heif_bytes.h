@@ -2,12 +2,12 @@
 #pragma once
 // HEIF files written box by box, for tests that need a HEIF file no encoder would write.
 
+#include "tests/support/big_endian.h"
+
 #include <QByteArray>
 
 namespace kestrova::testing {
 
-QByteArray Big16(quint16 value);
-QByteArray Big32(quint32 value);
 // A box: its size, type and contents; a full box adds a version and flags of 0.
 QByteArray Box(const char* type, const QByteArray& contents);
 QByteArray FullBox(const char* type, int version, const QByteArray& contents);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/png_bytes.h"
 
-#include <QtEndian>
+#include "tests/support/big_endian.h"
 
 namespace kestrova::testing {
 namespace {
@@ -20,18 +20,13 @@ uint32_t Crc32(const QByteArray& bytes)
 
 QByteArray PngChunk(const char* type, const QByteArray& data)
 {
-    QByteArray length(4, '\0'), crc(4, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(data.size()), length.data());
     const QByteArray body = QByteArray(type) + data;
-    qToBigEndian<quint32>(Crc32(body), crc.data());
-    return length + body + crc;
+    return Big32(static_cast<quint32>(data.size())) + body + Big32(Crc32(body));
 }
 
 QByteArray PngClaiming(quint32 width, quint32 height)
 {
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(width, header.data());
-    qToBigEndian<quint32>(height, header.data() + 4);
+    QByteArray header = Big32(width) + Big32(height) + QByteArray(5, '\0');
     header[8] = 8;  // bits a channel
     header[9] = 6;  // RGBA
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", QByteArray(64, '\x55')) +

@@ -78,4 +78,17 @@ bool TickOver(int32_t earlier, int32_t later, int32_t wait)
     return elapsed > static_cast<uint32_t>(wait);
 }
 
+QString EscapedControls(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        const bool control = unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+        if (control) escaped += QStringLiteral("\\x%1").arg(unit, 2, 16, QLatin1Char('0'));
+        else escaped += c;
+    }
+    return escaped;
+}
+
 }  // namespace kestrova

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The words for the sex and coat codes, the file-name-to-horse-name conversions
-// and the race pacing test.
+// The words for the sex and coat codes, the file-name-to-horse-name conversions,
+// the race pacing test, and text from outside made safe to print.
 
 #include <QString>
 
@@ -23,5 +23,9 @@ QString CutExt(const QString& fileName);
 // True when later - earlier exceeds wait. The difference is taken modulo 2^32,
 // so a wrap of the counter between the two readings changes nothing.
 bool TickOver(int32_t earlier, int32_t later, int32_t wait);
+
+// The text with every control character (C0, DEL and C1) written as \xHH, so that
+// what another program said cannot steer a terminal or a log.
+QString EscapedControls(const QString& text);
 
 }  // namespace kestrova

@@ -31,7 +31,7 @@ struct OptionsFree {
 
 void Check(const heif_error& error, const char* why)
 {
-    if (error.code != heif_error_Ok) throw PictureError(why);
+    if (error.code != heif_error_Ok) throw PictureError(Refusal::Damaged, why);
 }
 
 // The decoded image as it is, without a copy: the picture owns it from here on.
@@ -43,7 +43,7 @@ QImage Wrapped(heif_image* image, QImage::Format format)
     const int height = heif_image_get_height(image, heif_channel_interleaved);
     if (plane == nullptr || width <= 0 || height <= 0) {
         heif_image_release(image);
-        throw PictureError("cannot decode the picture");
+        throw PictureError(Refusal::Damaged, "cannot decode the picture");
     }
     const auto release = [](void* owned) { heif_image_release(static_cast<heif_image*>(owned)); };
     return QImage(plane, width, height, stride, format, release, image);
@@ -72,7 +72,7 @@ void LoadHeifCodecs()
 QImage DecodeHeif(const QByteArray& bytes)
 {
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
-    if (!context) throw PictureError("picture too large");
+    if (!context) throw PictureError(Refusal::TooLarge, "picture too large");
     heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
     Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
                                                      static_cast<std::size_t>(bytes.size()), nullptr),
@@ -81,9 +81,9 @@ QImage DecodeHeif(const QByteArray& bytes)
     Check(heif_context_get_primary_image_handle(context.get(), &primary), "no picture in the file");
     const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
     const int64_t width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
-    if (width <= 0 || height <= 0) throw PictureError("cannot decode the picture");
+    if (width <= 0 || height <= 0) throw PictureError(Refusal::Damaged, "cannot decode the picture");
     if (width * height > kMaxDecodedPixels || LargestDerivedPixels(bytes) > uint64_t(kMaxDecodedPixels))
-        throw PictureError("picture too large");
+        throw PictureError(Refusal::TooLarge, "picture too large");
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     heif_image* decoded = nullptr;
     Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get()),

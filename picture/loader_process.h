@@ -4,9 +4,12 @@
 // is then stopped; a loader that misbehaves is stopped the same way, at once.
 
 #include "foundation/unique_fd.h"
+#include "picture/socket_io.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 
+#include <optional>
 #include <sys/types.h>
 
 namespace kestrova {
@@ -14,9 +17,10 @@ namespace kestrova {
 class LoaderProcess {
 public:
     LoaderProcess() = default;
-    // Starts `program` with the socket as its descriptor 3 and nothing else open but the null
-    // device and the standard error. Throws PictureError when it cannot be started.
-    static LoaderProcess Start(const QByteArray& program);
+    // Starts `program` with `arguments`, the socket as its descriptor 3, the null device as
+    // the standard three, an environment of its own and a session of its own. Throws
+    // PictureError when it cannot be started.
+    static LoaderProcess Start(const QByteArray& program, const QByteArrayList& arguments = {});
 
     LoaderProcess(LoaderProcess&& other) noexcept;
     LoaderProcess& operator=(LoaderProcess&& other) noexcept;
@@ -25,6 +29,8 @@ public:
     bool IsRunning() const { return pid_ > 0; }
     // True, and the process reaped, when it has ended on its own.
     bool HasEnded();
+    // Waits until the process ends or the deadline passes; its wait status, once it has ended.
+    std::optional<int> WaitForEnd(Deadline deadline);
     int Socket() const { return socket_.Get(); }
     pid_t Pid() const { return pid_; }
     // Kills the process, whatever it is doing; HasEnded or Stop reaps it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/loader_protocol.h"
 
+#include "foundation/text_helpers.h"
 #include "picture/picture_error.h"
 #include "picture/picture_limits.h"
 #include "picture/socket_io.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr uint32_t kRequestMagic = 0x4B505251;  // "KPRQ"
 constexpr uint32_t kAnswerMagic = 0x4B50414E;   // "KPAN"
+constexpr uint32_t kWallsMagic = 0x4B50574C;    // "KPWL"
 constexpr uint32_t kMaxSuffixBytes = 16;
 constexpr uint32_t kMaxReasonBytes = 1024;
 
@@ -27,16 +29,31 @@ struct RequestHead {
     uint64_t dataBytes = 0;
 };
 
+struct WallsMessage {
+    uint32_t magic = kWallsMagic;
+    uint32_t standing = 0;
+    uint32_t unoffered = 0;
+};
+
 struct AnswerHead {
     uint32_t magic = kAnswerMagic;
-    uint32_t refused = 0;
+    uint32_t refusal = 0;  // 0 for a picture, else 1 + the kind of refusal
     uint32_t reasonBytes = 0;
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t format = 0;
 };
 
-[[noreturn]] void Garbled() { throw PictureError("the picture loader answered nonsense"); }
+[[noreturn]] void Garbled() { throw PictureError(Refusal::LoaderFailed, "the picture loader answered nonsense"); }
+
+bool IsRefusal(uint32_t refusal) { return refusal <= static_cast<uint32_t>(kRefusalKinds); }
+
+// A loader that has answered writes nothing more: its end of the socket closes at once.
+void ExpectEnd(int socket, Deadline deadline)
+{
+    char extra = 0;
+    if (ReadSome(socket, &extra, 1, deadline) != 0) Garbled();
+}
 
 // The head, and with its first byte the descriptor of the file, if one was sent.
 void SendHead(int socket, const RequestHead& head, int fd)
@@ -58,7 +75,7 @@ void SendHead(int socket, const RequestHead& head, int fd)
     ssize_t sent;
     do sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
     while (sent < 0 && errno == EINTR);
-    if (sent <= 0) throw PictureError("the picture loader stopped");
+    if (sent <= 0) throw PictureError(Refusal::LoaderFailed, kPeerStopped);
     const auto rest = sizeof head - static_cast<std::size_t>(sent);
     WriteExactly(socket, reinterpret_cast<const char*>(&head) + sent, rest);
 }
@@ -76,7 +93,7 @@ RequestHead ReceiveHead(int socket, int& fd)
     ssize_t got;
     do got = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
     while (got < 0 && errno == EINTR);
-    if (got <= 0) throw PictureError("no request");
+    if (got <= 0) throw PictureError(Refusal::LoaderFailed, "no request");
     fd = -1;
     for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c))
         if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
@@ -97,6 +114,21 @@ bool IsDisplayFormat(uint32_t format)
 }
 
 }  // namespace
+
+void SendWalls(int socket, const WallReport& walls)
+{
+    const WallsMessage message{kWallsMagic, walls.standing, walls.unoffered};
+    WriteExactly(socket, &message, sizeof message);
+}
+
+WallReport ReceiveWalls(int socket, Deadline deadline)
+{
+    WallsMessage message;
+    ReadExactly(socket, &message, sizeof message, deadline);
+    const bool known = ((message.standing | message.unoffered) & ~kEveryWall) == 0;
+    if (message.magic != kWallsMagic || !known || (message.standing & message.unoffered) != 0) Garbled();
+    return {message.standing, message.unoffered};
+}
 
 void SendRequest(int socket, const LoaderRequest& request, Deadline deadline)
 {
@@ -119,7 +151,7 @@ LoaderRequest ReceiveRequest(int socket)
     if (head.magic != kRequestMagic || head.suffixBytes > kMaxSuffixBytes || head.boxWidth > kMaxDisplaySide ||
         head.boxHeight > kMaxDisplaySide || head.dataBytes > static_cast<uint64_t>(kMaxPictureFileBytes) ||
         (head.hasFile != 0) != (fd >= 0))
-        throw PictureError("a garbled request");
+        throw PictureError(Refusal::LoaderFailed, "a garbled request");
     LoaderRequest request;
     request.fileFd = fd;
     request.displayBox = QSize(static_cast<int>(head.boxWidth), static_cast<int>(head.boxHeight));
@@ -132,7 +164,7 @@ void SendAnswer(int socket, const LoaderAnswer& answer)
 {
     const QByteArray reason = answer.reason.toUtf8().left(kMaxReasonBytes);
     AnswerHead head;
-    head.refused = answer.refused ? 1 : 0;
+    head.refusal = answer.refused ? 1 + static_cast<uint32_t>(answer.kind) : 0;
     head.reasonBytes = static_cast<uint32_t>(reason.size());
     if (!answer.refused && !answer.display.isNull()) {
         head.width = static_cast<uint32_t>(answer.display.width());
@@ -141,31 +173,40 @@ void SendAnswer(int socket, const LoaderAnswer& answer)
     }
     WriteExactly(socket, &head, sizeof head);
     WriteExactly(socket, reason.constData(), static_cast<std::size_t>(reason.size()));
-    if (answer.refused) return;
-    WriteExactly(socket, answer.canvas.colours.data(), sizeof answer.canvas.colours);
-    for (uint32_t y = 0; y < head.height; ++y)
-        WriteExactly(socket, answer.display.constScanLine(static_cast<int>(y)), std::size_t{head.width} * 4);
+    if (!answer.refused) {
+        WriteExactly(socket, answer.canvas.colours.data(), sizeof answer.canvas.colours);
+        for (uint32_t y = 0; y < head.height; ++y)
+            WriteExactly(socket, answer.display.constScanLine(static_cast<int>(y)), std::size_t{head.width} * 4);
+    }
+    ::shutdown(socket, SHUT_WR);
 }
 
 LoaderAnswer ReceiveAnswer(int socket, QSize displayBox, Deadline deadline)
 {
     AnswerHead head;
     ReadExactly(socket, &head, sizeof head, deadline);
-    if (head.magic != kAnswerMagic || head.reasonBytes > kMaxReasonBytes) Garbled();
+    if (head.magic != kAnswerMagic || head.reasonBytes > kMaxReasonBytes || !IsRefusal(head.refusal)) Garbled();
     LoaderAnswer answer;
-    answer.refused = head.refused != 0;
-    answer.reason = QString::fromUtf8(ReadBytes(socket, head.reasonBytes, deadline));
-    if (answer.refused) return answer;
+    answer.refused = head.refusal != 0;
+    answer.reason = EscapedControls(QString::fromUtf8(ReadBytes(socket, head.reasonBytes, deadline)));
+    if (answer.refused) {
+        answer.kind = static_cast<Refusal>(head.refusal - 1);
+        if ((head.width | head.height | head.format) != 0) Garbled();
+        ExpectEnd(socket, deadline);
+        return answer;
+    }
     const bool fits = head.width <= static_cast<uint32_t>(displayBox.width()) && head.height <= static_cast<uint32_t>(displayBox.height());
     const bool shown = head.width > 0 && head.height > 0;
     if (!fits || (shown && !IsDisplayFormat(head.format)) || (shown != !displayBox.isEmpty())) Garbled();
     ReadExactly(socket, answer.canvas.colours.data(), sizeof answer.canvas.colours, deadline);
     for (uint32_t colour : answer.canvas.colours)
         if (colour > 0xFFFFFFu) Garbled();
-    if (!shown) return answer;
-    answer.display = QImage(static_cast<int>(head.width), static_cast<int>(head.height), static_cast<QImage::Format>(head.format));
-    for (uint32_t y = 0; y < head.height; ++y)
-        ReadExactly(socket, answer.display.scanLine(static_cast<int>(y)), std::size_t{head.width} * 4, deadline);
+    if (shown) {
+        answer.display = QImage(static_cast<int>(head.width), static_cast<int>(head.height), static_cast<QImage::Format>(head.format));
+        for (uint32_t y = 0; y < head.height; ++y)
+            ReadExactly(socket, answer.display.scanLine(static_cast<int>(y)), std::size_t{head.width} * 4, deadline);
+    }
+    ExpectEnd(socket, deadline);
     return answer;
 }
 

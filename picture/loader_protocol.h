@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the game and its picture loader say to each other over their socket. The game asks
-// once: a file (its descriptor travels with the request) or a picture's bytes, and the display
-// box. The loader answers once: the canvas and the display picture, or why it refused. The
-// game trusts nothing in an answer that it has not checked.
+// What the game and its picture loader say to each other over their socket. The loader
+// first says which of its walls stand. The game then asks once: a file (its descriptor
+// travels with the request) or a picture's bytes, and the display box. The loader answers
+// once: the canvas and the display picture, or why it refused, and says nothing more. The
+// game trusts nothing in a message that it has not checked.
 
 #include "foundation/colour_grid.h"
+#include "picture/loader_walls.h"
+#include "picture/picture_error.h"
 #include "picture/socket_io.h"
 
 #include <QByteArray>
@@ -24,17 +27,22 @@ struct LoaderRequest {
 
 struct LoaderAnswer {
     bool refused = false;
-    QString reason;        // why the picture was refused
+    Refusal kind = Refusal::Damaged;  // when refused
+    QString reason;                   // why, in the loader's words
     ColourGrid canvas;
     QImage display;        // null when none was asked for
 };
 
 // The loader's side. The request's file descriptor, if any, belongs to the caller.
+void SendWalls(int socket, const WallReport& walls);
 LoaderRequest ReceiveRequest(int socket);
+// The answer, and then the end of what the loader writes.
 void SendAnswer(int socket, const LoaderAnswer& answer);
 
 // The game's side. Throws PictureError when the loader goes away, says something that does
-// not fit the request, or has not answered in full by the deadline.
+// not fit the request, says more than its answer, or has not answered in full by the
+// deadline. Control characters in the loader's words come back escaped.
+WallReport ReceiveWalls(int socket, Deadline deadline);
 void SendRequest(int socket, const LoaderRequest& request, Deadline deadline);
 LoaderAnswer ReceiveAnswer(int socket, QSize displayBox, Deadline deadline);
 

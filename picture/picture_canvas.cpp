@@ -321,7 +321,7 @@ uint32_t ToColour(const Channels& sum, uint64_t totalWeight)
 // A large picture is summed in two halves at once; integer sums add up the same in any order.
 ColourGrid CanvasFromImage(const QImage& picture)
 {
-    if (picture.isNull()) throw PictureError("no picture");
+    if (picture.isNull()) throw PictureError(Refusal::Damaged, "no picture");
     const CanvasPass pass(picture);
     const int middle = int64_t{picture.width()} * picture.height() >= kTwoThreadPixels ? picture.height() / 2 : picture.height();
     CanvasSums upper{}, lower{};
@@ -330,7 +330,7 @@ ColourGrid CanvasFromImage(const QImage& picture)
     if (middle < picture.height()) helper = std::thread([&] { lowerRead = pass.AddRows(middle, picture.height(), lower); });
     const bool upperRead = pass.AddRows(0, middle, upper);
     if (helper.joinable()) helper.join();
-    if (!upperRead || !lowerRead) throw PictureError("picture too large");
+    if (!upperRead || !lowerRead) throw PictureError(Refusal::TooLarge, "picture too large");
 
     ColourGrid grid;
     const uint64_t totalWeight = static_cast<uint64_t>(picture.width()) * static_cast<uint64_t>(picture.height());

@@ -21,7 +21,7 @@ constexpr int64_t kJpegDecodeBudgetPixels = int64_t{1} << 22;  // 2048 x 2048 is
 constexpr int kMaxJpegDivisor = 8;
 constexpr int kFullQuality = 100;  // asks Qt's JPEG decoder for the accurate integer transform
 
-[[noreturn]] void Refuse(const char* why) { throw PictureError(why); }
+[[noreturn]] void Refuse(Refusal kind, const char* why) { throw PictureError(kind, why); }
 
 int64_t PixelsOf(QSize size) { return int64_t{size.width()} * size.height(); }
 
@@ -41,22 +41,22 @@ QSize ReduceJpegDecode(QImageReader& reader, QSize stored)
 
 QImage DecodeWithQt(const QByteArray& bytes, const QByteArray& format)
 {
-    if (format.isEmpty()) Refuse("not a picture");
+    if (format.isEmpty()) Refuse(Refusal::UnknownFormat, "not a picture");
     QByteArray data = bytes;  // QBuffer wants a non-const array; this shares, never copies
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader::setAllocationLimit(kDecoderAllocationLimitMegabytes);
     QImageReader reader(&buffer, format);
-    if (!reader.canRead()) Refuse("not a picture");
+    if (!reader.canRead()) Refuse(Refusal::UnknownFormat, "not a picture");
     reader.setAutoTransform(true);
     reader.setQuality(kFullQuality);
-    if (IsTruncated(bytes, format)) Refuse("truncated picture");
+    if (IsTruncated(bytes, format)) Refuse(Refusal::Damaged, "truncated picture");
     QSize decoded = reader.size();
     if (format == "jpeg" && decoded.isValid()) decoded = ReduceJpegDecode(reader, decoded);
-    if (decoded.isValid() && PixelsOf(decoded) > kMaxDecodedPixels) Refuse("picture too large");
+    if (decoded.isValid() && PixelsOf(decoded) > kMaxDecodedPixels) Refuse(Refusal::TooLarge, "picture too large");
     const QImage picture = reader.read();
-    if (picture.isNull()) Refuse("cannot decode the picture");
-    if (PixelsOf(picture.size()) > kMaxDecodedPixels) Refuse("picture too large");
+    if (picture.isNull()) Refuse(Refusal::Damaged, "cannot decode the picture");
+    if (PixelsOf(picture.size()) > kMaxDecodedPixels) Refuse(Refusal::TooLarge, "picture too large");
     if (reader.transformation() != QImageIOHandler::TransformationNone) return picture;
     return Upright(picture, EmbeddedOrientation(bytes, format));
 }
@@ -74,7 +74,7 @@ int JpegDecodeDivisor(QSize stored)
 
 QImage DecodePicture(const QByteArray& bytes, const QString& suffix)
 {
-    if (bytes.isEmpty()) Refuse("empty file");
+    if (bytes.isEmpty()) Refuse(Refusal::Damaged, "empty file");
     const PictureFormat format = FormatOf(bytes, suffix);
     switch (format.decoder) {
     case PictureFormat::Decoder::Heif:

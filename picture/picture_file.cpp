@@ -11,7 +11,7 @@
 namespace kestrova {
 namespace {
 
-[[noreturn]] void Refuse(const char* why) { throw PictureError(why); }
+[[noreturn]] void Refuse(Refusal kind, const char* why) { throw PictureError(kind, why); }
 
 const char* ReasonOf(OpenFailure failure)
 {
@@ -27,9 +27,9 @@ const char* ReasonOf(OpenFailure failure)
 UniqueFd OpenPictureFile(const QByteArray& path)
 {
     RegularFile file = OpenRegularFile(path);
-    if (file.failure != OpenFailure::None) Refuse(ReasonOf(file.failure));
-    if (file.size == 0) Refuse("empty file");
-    if (file.size > kMaxPictureFileBytes) Refuse("file too large");
+    if (file.failure != OpenFailure::None) Refuse(Refusal::Unreadable, ReasonOf(file.failure));
+    if (file.size == 0) Refuse(Refusal::Damaged, "empty file");
+    if (file.size > kMaxPictureFileBytes) Refuse(Refusal::TooLarge, "file too large");
     return std::move(file.fd);
 }
 
@@ -38,12 +38,12 @@ UniqueFd OpenPictureFile(const QByteArray& path)
 QByteArray MapPictureFile(int fd)
 {
     struct stat status {};
-    if (::fstat(fd, &status) != 0) Refuse("cannot read");
-    if (status.st_size == 0) Refuse("empty file");
-    if (status.st_size > kMaxPictureFileBytes) Refuse("file too large");
+    if (::fstat(fd, &status) != 0) Refuse(Refusal::Unreadable, "cannot read");
+    if (status.st_size == 0) Refuse(Refusal::Damaged, "empty file");
+    if (status.st_size > kMaxPictureFileBytes) Refuse(Refusal::TooLarge, "file too large");
     const auto size = static_cast<std::size_t>(status.st_size);
     void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapped == MAP_FAILED) Refuse("cannot read");
+    if (mapped == MAP_FAILED) Refuse(Refusal::Unreadable, "cannot read");
     return QByteArray::fromRawData(static_cast<const char*>(mapped), static_cast<qsizetype>(size));
 }
 

@@ -24,7 +24,7 @@ bool WaitFor(int socket, short events, Deadline deadline)
         pollfd ready{socket, events, 0};
         const int result = ::poll(&ready, 1, timeoutMs);
         if (result > 0) return true;
-        if (result < 0 && errno != EINTR) throw PictureError("the picture loader cannot be reached");
+        if (result < 0 && errno != EINTR) throw PictureError(Refusal::LoaderFailed, "the picture loader cannot be reached");
     }
 }
 
@@ -34,12 +34,22 @@ void WriteExactly(int socket, const void* data, std::size_t size, Deadline deadl
 {
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        if (!WaitFor(socket, POLLOUT, deadline)) throw PictureError("the picture took too long");
+        if (!WaitFor(socket, POLLOUT, deadline)) throw PictureError(Refusal::TooSlow, "the picture took too long");
         const ssize_t sent = ::send(socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (sent <= 0) throw PictureError("the picture loader stopped");
+        if (sent <= 0) throw PictureError(Refusal::LoaderFailed, kPeerStopped);
         bytes += sent;
         size -= static_cast<std::size_t>(sent);
+    }
+}
+
+std::size_t ReadSome(int socket, void* data, std::size_t size, Deadline deadline)
+{
+    for (;;) {
+        if (!WaitFor(socket, POLLIN, deadline)) throw PictureError(Refusal::TooSlow, "the picture took too long");
+        const ssize_t got = ::recv(socket, data, size, MSG_DONTWAIT);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR && errno != EAGAIN) throw PictureError(Refusal::LoaderFailed, kPeerStopped);
     }
 }
 
@@ -47,12 +57,10 @@ void ReadExactly(int socket, void* data, std::size_t size, Deadline deadline)
 {
     auto* bytes = static_cast<char*>(data);
     while (size > 0) {
-        if (!WaitFor(socket, POLLIN, deadline)) throw PictureError("the picture took too long");
-        const ssize_t got = ::recv(socket, bytes, size, MSG_DONTWAIT);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (got <= 0) throw PictureError("the picture loader stopped");
+        const std::size_t got = ReadSome(socket, bytes, size, deadline);
+        if (got == 0) throw PictureError(Refusal::LoaderFailed, kPeerStopped);
         bytes += got;
-        size -= static_cast<std::size_t>(got);
+        size -= got;
     }
 }
 

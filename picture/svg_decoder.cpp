@@ -57,16 +57,16 @@ bool IsSvg(const QByteArray& bytes)
 
 QImage RenderSvg(const QByteArray& bytes)
 {
-    if (NamesSomethingOutside(QString::fromUtf8(bytes))) throw PictureError("the picture names files outside itself");
+    if (NamesSomethingOutside(QString::fromUtf8(bytes))) throw PictureError(Refusal::Damaged, "the picture names files outside itself");
     const int64_t drawn = ExpandedElementCount(bytes);
-    if (drawn < 0 || drawn > kMaxDrawnElements) throw PictureError("the picture asks for too much drawing");
+    if (drawn < 0 || drawn > kMaxDrawnElements) throw PictureError(Refusal::TooLarge, "the picture asks for too much drawing");
     QSvgRenderer renderer(bytes);
-    if (!renderer.isValid()) throw PictureError("not a picture");
+    if (!renderer.isValid()) throw PictureError(Refusal::UnknownFormat, "not a picture");
     // Its width and height, or where they are missing its view box.
     const QSize own = renderer.defaultSize();
-    if (own.isEmpty()) throw PictureError("the picture has no size");
+    if (own.isEmpty()) throw PictureError(Refusal::Damaged, "the picture has no size");
     QImage picture(DrawingSize(own), QImage::Format_RGB32);
-    if (picture.isNull()) throw PictureError("picture too large");
+    if (picture.isNull()) throw PictureError(Refusal::TooLarge, "picture too large");
     picture.fill(Qt::white);
     QPainter painter(&picture);
     renderer.render(&painter);

@@ -46,13 +46,13 @@ bool IsTga(const QByteArray& bytes)
 
 QImage DecodeTga(const QByteArray& bytes)
 {
-    if (!IsTga(bytes)) throw PictureError("not a picture");
+    if (!IsTga(bytes)) throw PictureError(Refusal::UnknownFormat, "not a picture");
     const Header h = HeaderOf(bytes);
-    if (h.width * h.height > kMaxDecodedPixels) throw PictureError("picture too large");
+    if (h.width * h.height > kMaxDecodedPixels) throw PictureError(Refusal::TooLarge, "picture too large");
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, PixelsFree> pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()),
                                                                             static_cast<int>(bytes.size()), &width, &height, &channels, kRgba));
-    if (!pixels || width != h.width || height != h.height) throw PictureError("cannot decode the picture");
+    if (!pixels || width != h.width || height != h.height) throw PictureError(Refusal::Damaged, "cannot decode the picture");
     const QImage view(pixels.get(), width, height, width * kRgba, QImage::Format_RGBA8888);
     return view.convertToFormat(QImage::Format_ARGB32);
 }

@@ -41,7 +41,7 @@ run_fuzzer() {
 
 cmake -S "$root" -B "$fuzz_build" -G Ninja -DKESTROVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKESTROVA_FUZZ=ON -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF >/dev/null
-ninja -C "$fuzz_build" fuzz_stud_book fuzz_picture_horse
+ninja -C "$fuzz_build" fuzz_stud_book fuzz_picture_horse fuzz_loader_answer fuzz_loader_request
 mkdir -p "$fuzz_build/crashes"
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan-suppressions.txt" QT_HASH_SEED=0
 # A hang in the stud-book reader is the game's own and ends the run. A decoder that hangs costs a
@@ -49,6 +49,10 @@ export LSAN_OPTIONS="suppressions=$root/fuzz/lsan-suppressions.txt" QT_HASH_SEED
 # in a child process, keeps such an input beside the crashes and goes on; crashes, leaks and
 # exhausted memory still end the run.
 run_fuzzer stud_book 250000
+# The game's reader of a loader's answers and the loader's reader of the game's requests: a
+# loader taken over by a picture writes whatever it likes.
+run_fuzzer loader_answer 200000 -max_len=65536
+run_fuzzer loader_request 200000 -max_len=65536
 run_fuzzer picture_horse 100000 -fork=1 -ignore_timeouts=1 -ignore_ooms=0
 for hang in "$fuzz_build/crashes"/picture_horse-timeout-*; do
   if [ -e "$hang" ]; then echo "a decoder took over 10 s on $hang"; fi

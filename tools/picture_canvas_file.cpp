@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/picture_canvas_file.h"
 
+#include "foundation/text_helpers.h"
 #include "picture/picture_error.h"
 #include "picture/picture_loader.h"
 #include "tools/tool_error.h"
@@ -13,7 +14,9 @@ PictureCanvas ReadPictureCanvas(const QString& path)
     try {
         return {GamePictureLoader().Load(file, {}).canvas, HorseNameOf(file)};
     } catch (const PictureError& error) {
-        throw ToolError{QStringLiteral("%1: %2").arg(path, QString::fromStdString(error.what()))};
+        // A file's name may hold control characters, which must not reach a terminal; the
+        // loader's own words come escaped already.
+        throw ToolError{QStringLiteral("%1: %2").arg(EscapedControls(path), QString::fromStdString(error.what()))};
     }
 }
 

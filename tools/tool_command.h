@@ -15,6 +15,7 @@ struct ToolCommand {
 const ToolCommand& StudBookCommand();
 const ToolCommand& HorseCommand();
 const ToolCommand& RaceCommand();
+const ToolCommand& WallsCommand();
 
 // Takes "--name VALUE" out of the arguments; empty when absent. Throws ToolError when the value is missing.
 QString TakeOption(QStringList& arguments, const QString& name);

@@ -16,9 +16,10 @@ namespace {
 
 using kestrova::tool::ToolCommand;
 
-std::array<const ToolCommand*, 3> Commands()
+std::array<const ToolCommand*, 4> Commands()
 {
-    return {&kestrova::tool::StudBookCommand(), &kestrova::tool::HorseCommand(), &kestrova::tool::RaceCommand()};
+    return {&kestrova::tool::StudBookCommand(), &kestrova::tool::HorseCommand(), &kestrova::tool::RaceCommand(),
+            &kestrova::tool::WallsCommand()};
 }
 
 int Help()

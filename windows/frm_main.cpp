@@ -68,7 +68,7 @@ struct DroppedPicture {
 DroppedPicture LastOf(const QList<PictureSource>& pictures, QSize displayBox)
 {
     DroppedPicture dropped;
-    if (pictures.isEmpty()) throw PictureError("nothing was dropped");
+    if (pictures.isEmpty()) throw PictureError(Refusal::Unreadable, "nothing was dropped");
     for (const PictureSource& picture : pictures) dropped = {GamePictureLoader().Load(picture, displayBox), HorseNameOf(picture)};
     return dropped;
 }

@@ -38,7 +38,7 @@ UniqueFd OpenSource(const PictureSource& source)
 
 PictureLoader::PictureLoader(QByteArray program) : program_(std::move(program)) { StartSpare(); }
 
-QByteArray PictureLoader::LoaderBesideProgram() { return QFile::encodeName(ProgramFolder() + QStringLiteral("/kestrova-picture")); }
+QByteArray PictureLoader::LoaderBesideProgram() { return QFile::encodeName(RunningGameFolders().loader); }
 
 // A loader that cannot start now is tried again at the next picture, which then fails alone.
 void PictureLoader::StartSpare() noexcept
@@ -56,7 +56,7 @@ LoaderAnswer PictureLoader::Ask(const LoaderRequest& request)
 {
     StartSpare();
     LoaderProcess loader = std::exchange(spare_, {});
-    if (!loader.IsRunning()) throw PictureError("cannot start the picture loader");
+    if (!loader.IsRunning()) throw PictureError("cannot start the picture loader " + program_.toStdString());
     // A loader that held a large picture takes a while to give its memory back; it is
     // reaped later, so the drop does not wait for that.
     const auto next = qScopeGuard([&] {

@@ -21,9 +21,16 @@ if [ -e "$out" ]; then
 fi
 mkdir -p "$source"
 
-# The files of the tree as git sees them, committed or not, without what git ignores.
-(cd "$root" && git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+# The files of the tree as git sees them, committed or not, without what git ignores; in a tree
+# without its history, every file but the build folders.
+tree_files() {
+  if [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+    git -C "$root" ls-files -z --cached --others --exclude-standard
+  else
+    (cd "$root" && find . -path ./build -prune -o \( -type f -o -type l \) -printf '%P\0')
+  fi
+}
+tree_files | (cd "$root" && while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
   tar --null -T - -cf -) | tar -xmf - -C "$source"
 
 # The upstream tarball: sorted, owned by root and dated by the changelog, so its bytes depend on

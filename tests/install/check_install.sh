@@ -40,11 +40,15 @@ run_game() {
 run_game
 if grep "kestrova.startup" "$root/game-log"; then fail "the complete install was reported broken"; fi
 
-# A broken install is named at start-up: a missing loader in the log, with its path; a missing
-# stud-book file in the log before the fatal message, which waits for the player.
+# A broken install is named at start-up: a missing loader in the log, with its path, and in each
+# refusal of a picture; a missing stud-book file in the log before the fatal message, which waits
+# for the player.
 mv "$loader" "$root/loader"
 run_game
 grep -qF "kestrova.startup: the picture loader $loader cannot be started" "$root/game-log" || fail "a missing loader: $(cat "$root/game-log")"
+status=0
+PATH=$usr/games:$PATH kestrova-tool horse "$usr/share/icons/hicolor/64x64/apps/$id.png" 2>"$root/refused" >/dev/null || status=$?
+[ "$status" -eq 2 ] && grep -qF "$loader" "$root/refused" || fail "a picture refused for a missing loader does not name it: $(cat "$root/refused")"
 mv "$root/loader" "$loader"
 mv "$book/UMA2.dat" "$root/UMA2.dat"
 run_game

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kUsageErrorStatus = 2;
 
-const QString kUsageLine = QStringLiteral("Usage: kestrova [-h | --help] [-v | --version] [Qt options such as -platform NAME]");
+const QString kUsageLine =
+    QStringLiteral("Usage: kestrova [-h | --help] [-v | --version] [Qt options such as -platform NAME]");
 
 QStringList ArgumentsAfterName(int argc, char** argv)
 {
@@ -23,15 +24,16 @@ QStringList ArgumentsAfterName(int argc, char** argv)
 QString HelpText()
 {
     const GameFolders& folders = RunningGameFolders();
-    return kUsageLine + QStringLiteral("\n"
-                                       "A horse-racing game: pictures dropped on its eight gates become racehorses.\n"
-                                       "\n"
-                                       "  -h, --help     show this help and exit\n"
-                                       "  -v, --version  show the version and exit\n"
-                                       "\n"
-                                       "Qt's own options, such as -platform NAME or -style NAME, are taken too.\n"
-                                       "Stud book: %1\n"
-                                       "Picture loader: %2\n")
+    return kUsageLine + QStringLiteral(
+                            "\n"
+                            "A horse-racing game: pictures dropped on its eight gates become racehorses.\n"
+                            "\n"
+                            "  -h, --help     show this help and exit\n"
+                            "  -v, --version  show the version and exit\n"
+                            "\n"
+                            "Qt's own options, such as -platform NAME or -style NAME, are taken too.\n"
+                            "Stud book: %1\n"
+                            "Picture loader: %2\n")
                             .arg(folders.studBook, folders.loader);
 }
 
@@ -41,7 +43,8 @@ std::optional<InformationRequest> FindInformationRequest(const QStringList& argu
 {
     for (const QString& argument : arguments) {
         if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) return InformationRequest::Help;
-        if (argument == QStringLiteral("--version") || argument == QStringLiteral("-v")) return InformationRequest::Version;
+        if (argument == QStringLiteral("--version") || argument == QStringLiteral("-v"))
+            return InformationRequest::Version;
     }
     return std::nullopt;
 }

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 #include <vector>
 
 namespace kestrova {
@@ -35,7 +35,8 @@ QByteArray DisplayName()
 void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "kestrova: cannot open the display %s; set DISPLAY or WAYLAND_DISPLAY\n", DisplayName().constData());
+        std::fprintf(stderr, "kestrova: cannot open the display %s; set DISPLAY or WAYLAND_DISPLAY\n",
+                     DisplayName().constData());
         std::fflush(nullptr);
         ::_exit(kNoDisplayStatus);
     }
@@ -48,7 +49,10 @@ void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context, con
 
 }  // namespace
 
-DisplayOpening::DisplayOpening() { previousHandler = qInstallMessageHandler(HoldPlatformMessages); }
+DisplayOpening::DisplayOpening()
+{
+    previousHandler = qInstallMessageHandler(HoldPlatformMessages);
+}
 
 DisplayOpening::~DisplayOpening()
 {

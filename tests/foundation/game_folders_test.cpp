@@ -15,7 +15,8 @@ namespace {
 
 class GameFolderTest : public ::testing::Test {
 protected:
-    QString Make(const QString& relative, QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+    QString Make(const QString& relative,
+                 QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
     {
         const QString path = root_.filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -37,8 +38,9 @@ TEST_F(GameFolderTest, BesideTheProgramInABuildTreeAndInTheInstalledFoldersOther
         bool isBuildTree;
     };
     for (const Case& c : {Case{"kestrova-picture", true}, Case{"UMA2.dat", true}, Case{nullptr, false}}) {
-        const QString folder = c.besideTheProgram ? QStringLiteral("build-%1/bin").arg(QLatin1String(c.besideTheProgram))
-                                                  : QStringLiteral("usr/games");
+        const QString folder = c.besideTheProgram
+                                   ? QStringLiteral("build-%1/bin").arg(QLatin1String(c.besideTheProgram))
+                                   : QStringLiteral("usr/games");
         QDir().mkpath(Path(folder));
         if (c.besideTheProgram) Make(folder + QLatin1Char('/') + QLatin1String(c.besideTheProgram));
         const GameFolders found = LocateGameFolders(Path(folder));
@@ -65,7 +67,8 @@ TEST_F(GameFolderTest, NamesEveryStudBookFileThatCannotBeRead)
 {
     const QString book = QStringLiteral("share/games/kestrova/");
     EXPECT_EQ(UnreadableStudBookFiles(Path(book)),
-              (QStringList{Path(book + QStringLiteral("UMA1.dat")), Path(book + QStringLiteral("UMA2.dat")), Path(book + QStringLiteral("UMA3.dat"))}));
+              (QStringList{Path(book + QStringLiteral("UMA1.dat")), Path(book + QStringLiteral("UMA2.dat")),
+                           Path(book + QStringLiteral("UMA3.dat"))}));
     Make(book + QStringLiteral("UMA1.dat"));
     QDir().mkpath(Path(book + QStringLiteral("UMA2.dat")));  // a folder under a file's name
     Make(book + QStringLiteral("UMA3.dat"));

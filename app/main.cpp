@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kestrova: the game's entry. Everything else happens in the windows' event handlers.
 
+#include "app/command_line.h"
+#include "app/display_opening.h"
+#include "app/startup_check.h"
+#include "foundation/data_folder.h"
 #include "foundation/display_platform.h"
 #include "foundation/fatal_error.h"
 #include "foundation/window_protocol.h"
@@ -14,10 +18,16 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = kestrova::AnswerInformationRequest(argc, argv)) return *answered;
     kestrova::ChooseDisplayPlatform();
+    std::optional<kestrova::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
+    opening.reset();
+    if (const std::optional<int> refused = kestrova::RefuseLeftoverArguments(argc, argv)) return *refused;
     // Lets the desktop tie the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrova.Kestrova"));
     kestrova::InstallGothicFonts();
@@ -28,6 +38,7 @@ int main(int argc, char** argv)
     kestrova::SetFatalErrorReporter([](const QString& title, const QString& text) {
         QMessageBox::critical(nullptr, title, text);
     });
+    if (const std::optional<int> broken = kestrova::CheckInstall(kestrova::RunningGameFolders())) return *broken;
     kestrova::SetEventPump(kestrova::ProcessWindowEvents);
     kestrova::FrmMain frmMain;
     kestrova::Main([&] { frmMain.show(); });

@@ -55,7 +55,7 @@ std::string HowItEnded(LoaderProcess& loader, Deadline deadline)
 
 PictureLoader::PictureLoader(QByteArray program) : program_(std::move(program)) { StartSpare(); }
 
-QByteArray PictureLoader::LoaderBesideProgram() { return QFile::encodeName(ProgramFolder() + QStringLiteral("/kestrova-picture")); }
+QByteArray PictureLoader::LoaderBesideProgram() { return QFile::encodeName(RunningGameFolders().loader); }
 
 // A loader that cannot start now is tried again at the next picture, which then fails alone.
 void PictureLoader::StartSpare() noexcept

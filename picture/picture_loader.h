@@ -26,7 +26,8 @@ struct LoadedPicture {
 
 class PictureLoader {
 public:
-    // `program` is the loader's path; by default the one beside the running program.
+    // `program` is the loader's path; by default the game's own, beside the running program in a
+    // build tree, in the installed loader folder otherwise.
     explicit PictureLoader(QByteArray program = LoaderBesideProgram());
 
     // Decodes the picture into its canvas and a display picture that fits `displayBox` (in

@@ -16,7 +16,7 @@ test=(
   clang libclang-rt-14-dev
   xvfb xauth
   desktop-file-utils appstream
-  dpkg-dev file lintian devscripts
+  dpkg-dev debhelper file lintian devscripts autopkgtest
 )
 
 case "${1:-}" in

@@ -17,7 +17,7 @@ const char* const kUsage =
     "kestrova-tool horse [--data DIR] PICTURE...\n"
     "    Turns each picture into a horse as a drop on a gate does: the picture over white,\n"
     "    averaged onto the 32 x 32 canvas; the name from the file name; the parents and\n"
-    "    pedigree from the stud-book files in DIR (default: beside the program). Prints one\n"
+    "    pedigree from the stud-book files in DIR (default: the game's own). Prints one\n"
     "    JSON object per horse, one line each. A picture that cannot be read is reported on\n"
     "    standard error, the others are still printed, and the exit status is 2.\n"
     "kestrova-tool horse [--data DIR] --grid FILE [--name NAME]\n"

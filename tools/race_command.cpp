@@ -28,7 +28,7 @@ const char* const kUsage =
     "    objects, one a line, for gates 0 to 7, as \"kestrova-tool horse\" prints them; each\n"
     "    needs name and the whole numbers sex coat qua spe sta spi teki dart. Eight\n"
     "    pictures instead become the horses of gates 0 to 7 as drops would, with the\n"
-    "    stud-book files in DIR (default: beside the program).\n"
+    "    stud-book files in DIR (default: the game's own).\n"
     "    Prints one JSON object on one line: course (the course text), distance, dirt;\n"
     "    runners, per gate: gate name raceSpe raceSpi raceSta paceEarly paceLate spurtBonus\n"
     "    moveEvery as preparation set them; orderGate, the gates in finishing order;\n"

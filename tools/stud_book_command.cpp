@@ -25,7 +25,7 @@ const char* const kUsage =
     "    a record: the record index, a tab, the record's fields as stored.\n"
     "kestrova-tool studbook stats [--data DIR]\n"
     "    Builds the pedigree of every stallion with every mare of the stud-book files\n"
-    "    in DIR (default: beside the program) and prints the inbreeding figures with\n"
+    "    in DIR (default: the game's own) and prints the inbreeding figures with\n"
     "    their targets; exit status 1 when a target is missed.\n";
 
 void WriteFile(const QString& path, const QByteArray& bytes)

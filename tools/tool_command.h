@@ -22,7 +22,7 @@ QString TakeOption(QStringList& arguments, const QString& name);
 // Takes "--name" out of the arguments; true when it was there.
 bool TakeFlag(QStringList& arguments, const QString& name);
 
-// Points the stud-book reader at "--data DIR" when given; the default is the program's folder.
+// Points the stud-book reader at "--data DIR" when given; the default is the game's own stud book.
 void TakeDataFolderOption(QStringList& arguments);
 
 }  // namespace kestrova::tool

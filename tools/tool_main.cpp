@@ -3,6 +3,7 @@
 
 #include "foundation/fatal_error.h"
 #include "foundation/program_end.h"
+#include "foundation/version.h"
 #include "tools/tool_command.h"
 #include "tools/tool_error.h"
 
@@ -24,7 +25,7 @@ std::array<const ToolCommand*, 4> Commands()
 
 int Help()
 {
-    std::printf("kestrova-tool COMMAND ...\n\n");
+    std::printf("kestrova-tool COMMAND ...\nkestrova-tool --version\n\n");
     for (const ToolCommand* command : Commands()) std::printf("%s\n", command->usage);
     return 0;
 }
@@ -46,6 +47,11 @@ void ReportFatalErrorsAsToolErrors()
 
 int main(int argc, char** argv)
 {
+    // The version needs no application object, so it answers even where Qt cannot start.
+    if (argc > 1 && QByteArray(argv[1]) == "--version") {
+        std::fputs(qUtf8Printable(kestrova::VersionText(QStringLiteral("kestrova-tool"))), stdout);
+        return 0;
+    }
     // Pictures are decoded through Qt's image plugins; no window is ever opened.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

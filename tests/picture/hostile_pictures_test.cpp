@@ -106,8 +106,15 @@ TEST_F(HostilePictureTest, AMisbehavingLoaderIsARefusal)
             EXPECT_NE(std::string(error.what()).find(c.why), std::string::npos) << c.name << ": " << error.what();
         }
     }
-    PictureLoader missing(QFile::encodeName(folder.Path(QStringLiteral("no-such-loader"))));
-    EXPECT_THROW(missing.Load(FileSource(CommittedPicture("spots.png")), {}), PictureError);
+    // A broken install is named: the refusal says which loader is missing.
+    const QByteArray absent = QFile::encodeName(folder.Path(QStringLiteral("no-such-loader")));
+    PictureLoader missing(absent);
+    try {
+        missing.Load(FileSource(CommittedPicture("spots.png")), {});
+        ADD_FAILURE() << "a missing loader gave a picture";
+    } catch (const PictureError& error) {
+        EXPECT_NE(std::string(error.what()).find(absent.toStdString()), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/system_call_filter.h"
 
+#include "picture/sanitizer_build.h"
+
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -106,6 +108,14 @@ constexpr auto kLoaderCalls = std::to_array<CallRule>({
     {SCMP_SYS(prctl), Held::Equal, 0, PR_GET_DUMPABLE},
 });
 
+#ifdef KESTROVA_ADDRESS_SANITIZER
+// The sanitizers' own needs, in their build alone: they test whether memory can be read by
+// writing it to a pipe of their own.
+constexpr auto kSanitizerCalls = std::to_array<CallRule>({
+    {SCMP_SYS(pipe2)},
+});
+#endif
+
 int AddRule(scmp_filter_ctx filter, const CallRule& rule)
 {
     const auto arg = rule.arg;
@@ -134,6 +144,9 @@ bool LoadSystemCallFilter(std::span<const CallRule> allowed)
     bool built = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0;
     // A call this architecture does not have is known by a negative number, and left out.
     for (const CallRule& rule : allowed) built = built && (rule.call < 0 || AddRule(filter, rule) == 0);
+#ifdef KESTROVA_ADDRESS_SANITIZER
+    for (const CallRule& rule : kSanitizerCalls) built = built && AddRule(filter, rule) == 0;
+#endif
     const bool loaded = built && seccomp_load(filter) == 0;
     seccomp_release(filter);
     return loaded;

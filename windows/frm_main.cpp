@@ -10,6 +10,7 @@
 #include "foundation/window_protocol.h"
 #include "picture/picture_error.h"
 #include "picture/picture_loader.h"
+#include "race/courses.h"
 #include "race/frm_race.h"
 #include "race/margin_words.h"
 #include "race/race_hooks.h"
@@ -43,18 +44,12 @@ namespace {
 constexpr std::array<int, 4> kGateLefts = {24, 176, 328, 480};
 constexpr std::array<int, 2> kGateTops = {16, 160};
 
-struct Course {
-    const char16_t* caption;
-    QRect rect;
-    int16_t distance;
-    int16_t dirt;
-};
-
-const std::array<Course, 4> kCourses = {{
-    {u"芝1200m", {16, 22, 105, 23}, 12, 0},
-    {u"芝2000m", {16, 48, 105, 20}, 20, 0},
-    {u"芝3000m", {16, 72, 105, 20}, 30, 0},
-    {u"ﾀﾞｰﾄ2000m", {16, 96, 105, 20}, 20, 1},
+// Where each of kCourses' choices stands in the course frame.
+constexpr std::array<QRect, kCourses.size()> kCourseRects = {{
+    {16, 22, 105, 23},
+    {16, 48, 105, 20},
+    {16, 72, 105, 20},
+    {16, 96, 105, 20},
 }};
 
 constexpr QSize kGateSize(131, 129);
@@ -149,7 +144,7 @@ void FrmMain::BuildCourseChoice()
     frame1->setGeometry(24, 312, 137, 129);
     for (std::size_t i = 0; i < kCourses.size(); ++i) {
         option1_[i] = new QRadioButton(QString::fromUtf16(kCourses[i].caption), frame1);
-        option1_[i]->setGeometry(kCourses[i].rect);
+        option1_[i]->setGeometry(kCourseRects[i]);
     }
     option1_[0]->setChecked(true);
 }
@@ -281,7 +276,7 @@ void FrmMain::StoreRaceConditions()
 {
     for (std::size_t i = 0; i < kCourses.size(); ++i) {
         if (!option1_[i]->isChecked()) continue;
-        game.raceConditions = {kCourses[i].distance, kCourses[i].dirt};
+        game.raceConditions = kCourses[i].conditions;
         return;
     }
 }

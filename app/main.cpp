@@ -5,9 +5,9 @@
 #include "foundation/fatal_error.h"
 #include "foundation/window_protocol.h"
 #include "race/race_hooks.h"
-#include "race/window_event_pump.h"
 #include "windows/frm_main.h"
 #include "windows/gothic_fonts.h"
+#include "windows/window_event_pump.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -12,10 +12,10 @@
 #include "race/race_hooks.h"
 #include "race/race_random.h"
 #include "race/race_state.h"
-#include "race/window_event_pump.h"
 #include "windows/frm_main.h"
 #include "windows/frm_result.h"
 #include "windows/gothic_fonts.h"
+#include "windows/window_event_pump.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
-#include "race/frm_race.h"
 #include "race/margin_words.h"
 #include "race/race_hooks.h"
 #include "race/race_state.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
+#include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/window_look.h"
 

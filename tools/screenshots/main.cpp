@@ -6,12 +6,12 @@
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
 #include "foundation/tick_counter.h"
-#include "race/frm_race.h"
 #include "race/race_hooks.h"
 #include "race/race_random.h"
 #include "race/race_state.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
+#include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/gothic_fonts.h"
 

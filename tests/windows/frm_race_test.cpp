@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "race/frm_race.h"
+#include "windows/frm_race.h"
 
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
 #include "foundation/tick_counter.h"
 #include "foundation/window_protocol.h"
 #include "race/race_state.h"
-#include "race/window_event_pump.h"
+#include "windows/window_event_pump.h"
 
 #include <qdrawutil.h>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "race/frm_race.h"
+#include "windows/frm_race.h"
 
 #include "foundation/window_protocol.h"
-#include "race/sunken_border.h"
+#include "windows/sunken_border.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -25,10 +25,10 @@ int main(int argc, char** argv)
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
-    kestrova::SetFatalErrorReporter([](const QString& title, const QString& text) {
+    const auto reporter = kestrova::ReplaceFatalErrorReporter([](const QString& title, const QString& text) {
         QMessageBox::critical(nullptr, title, text);
     });
-    kestrova::SetEventPump(kestrova::ProcessWindowEvents);
+    const auto pump = kestrova::ReplaceEventPump(kestrova::ProcessWindowEvents);
     kestrova::FrmMain frmMain;
     kestrova::Main([&] { frmMain.show(); });
     return application.exec();

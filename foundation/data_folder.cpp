@@ -6,10 +6,10 @@
 namespace kestrova {
 namespace {
 
-QString& Override()
+Seam<QString>& Override()
 {
-    static QString folder;
-    return folder;
+    static Seam<QString> seam;
+    return seam;
 }
 
 }  // namespace
@@ -17,8 +17,8 @@ QString& Override()
 // Read from the kernel, so it needs no application object and works from any caller.
 QString ProgramFolder() { return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath(); }
 
-void SetDataFolder(const QString& folder) { Override() = folder; }
+Seam<QString>::Replacement ReplaceDataFolder(const QString& folder) { return {Override(), folder}; }
 
-QString DataFolder() { return Override().isEmpty() ? ProgramFolder() : Override(); }
+QString DataFolder() { return Override().Current().isEmpty() ? ProgramFolder() : Override().Current(); }
 
 }  // namespace kestrova

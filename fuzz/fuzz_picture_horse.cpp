@@ -31,9 +31,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QCoreApplication application(*argc, *argv);  // image format plugins
     // The decoders' complaints about broken files would drown the fuzzer's own report.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    kestrova::SetDataFolder(QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
+    // Both hold for the whole run.
+    static const auto dataFolder = kestrova::ReplaceDataFolder(QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
     // The real stud book never fails; if it did, the fuzzer should stop here.
-    kestrova::SetProgramEndHook([](int) { std::abort(); });
+    static const auto programEnd = kestrova::ReplaceProgramEndHook([](int) { std::abort(); });
     return 0;
 }
 

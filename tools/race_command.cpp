@@ -59,7 +59,7 @@ void EnterHorses(QStringList arguments)
 {
     if (arguments.size() == 1) return EnterHorsesFromJson(arguments[0]);
     // "--data DIR" is taken before the pictures are counted: it is none of them.
-    TakeDataFolderOption(arguments);
+    const auto dataFolder = TakeDataFolderOption(arguments);
     if (arguments.size() == kGateCount) return EnterHorsesFromPictures(arguments);
     throw ToolError{QStringLiteral("race needs a horses file or eight pictures; see kestrova-tool help")};
 }
@@ -74,17 +74,20 @@ void PrintLine(const QJsonObject& json)
 void RunTracedRace(bool trace)
 {
     std::vector<double> draws;
-    SetDrawLog(trace ? &draws : nullptr);
-    SetTickSource([now = uint32_t{0}]() mutable { return now += 11; });
-    SetEventPump([trace, &draws](const StepDue&) {
+    const auto drawLog = ReplaceDrawLog(trace ? &draws : nullptr);
+    const auto ticks = ReplaceTickSource([now = uint32_t{0}]() mutable { return now += 11; });
+    const auto pump = ReplaceEventPump([trace, &draws](const StepDue&) {
         if (!trace) return;
         PrintLine(StepJson(draws));
         draws.clear();
     });
     RunRace();
-    SetEventPump({});
-    SetTickSource({});
-    SetDrawLog(nullptr);
+}
+
+void PrepareSeededRace(uint64_t seed)
+{
+    const auto seeds = ReplaceSeedSource([seed] { return seed; });
+    PrepareRace();
 }
 
 int Run(const QStringList& given)
@@ -97,9 +100,7 @@ int Run(const QStringList& given)
     game.raceConditions = CourseConditions(course);
     const uint64_t pinned = SeedOf(seed);
     EnterHorses(arguments);
-    SetSeedSource([pinned] { return pinned; });
-    PrepareRace();
-    SetSeedSource({});
+    PrepareSeededRace(pinned);
     const QJsonArray runners = PreparedRunnersJson();
     RunTracedRace(trace);
     PrintLine(RaceResultJson(runners));

@@ -82,6 +82,8 @@ const QString kEmptyGateTip = QStringLiteral("画像ファイルをここにド�
 }  // namespace
 
 FrmMain::FrmMain()
+    : debugSheetRefresher_(ReplaceDebugSheetRefresher([this] { DebugSheet().Refresh(); })),
+      coatSource_(ReplaceCoatSource([this](int16_t gate) { return DebugSheet().CoatCode(gate); }))
 {
     MakeFixedWindow(*this, QStringLiteral("Kestrova２（Ver1.0）"), {638, 457});
     PaintBackground(*this, kWindowGreen);
@@ -97,17 +99,11 @@ FrmMain::FrmMain()
     connect(command1_, &QPushButton::clicked, this, &FrmMain::StartRace);
     SetTabOrder();
     connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &FrmMain::Paste);
-    SetDebugSheetRefresher([this] { DebugSheet().Refresh(); });
-    SetCoatSource([this](int gate) { return DebugSheet().CoatCode(gate); });
     GamePictureLoader();  // the first loader starts now, ahead of the first drop
     MarkWindowLoaded();
 }
 
-FrmMain::~FrmMain()
-{
-    SetDebugSheetRefresher({});
-    SetCoatSource({});
-}
+FrmMain::~FrmMain() = default;
 
 void FrmMain::BuildGates()
 {
@@ -290,7 +286,8 @@ void FrmMain::StartRace()
     }
     StoreRaceConditions();
     race_ = std::make_unique<FrmRace>();
-    SetRaceEndHook([this] { FinishRace(*race_); });
+    // The hook lasts as long as this call, so it can never reach a window that is gone.
+    const auto raceEnd = ReplaceRaceEndHook([this] { FinishRace(*race_); });
     PrepareRace();
     hide();
     PlaceClientAt(*race_, ClientTopLeft(*this));

@@ -61,7 +61,7 @@ TEST_F(RaceTest, EveryRaceEndsWithinTheBoundWithAWholeFinishingOrder)
 {
     std::mt19937 rng(20240501);
     PerGate<int32_t> crossedAt{};
-    SetEventPump([&crossedAt](const StepDue&) {
+    const auto pump = ReplaceEventPump([&crossedAt](const StepDue&) {
         ASSERT_LE(race.frameCount, kStepBound);
         for (std::size_t i = 0; i < kGateCount; ++i)
             if (crossedAt[i] == 0 && race.umaX[i] >= kFinishX) crossedAt[i] = race.frameCount;

@@ -76,7 +76,7 @@ TEST_F(RaceTest, SectionsGiveTheirSpeedsAndDrawInGateOrder)
     race.umaSpeed.fill(-5);
     race.umaDist = {0, 149, 150, 640, 641, 1241, 2741, 2742};
     std::vector<double> draws;
-    SetDrawLog(&draws);
+    const auto drawLog = ReplaceDrawLog(&draws);
     Randomize(11);
     SetSpeeds();
     ASSERT_EQ(draws.size(), 4u);
@@ -104,9 +104,9 @@ protected:
         race.raceSpe[2] = 24;
         race.raceSpi[2] = 20;
         race.spurtBonus[2] = 4;
-        SetDrawLog(&draws);
     }
     std::vector<double> draws;
+    const Seam<std::vector<double>*>::Replacement drawLog_ = ReplaceDrawLog(&draws);
 };
 
 TEST_F(SpurtComparison, AStrongerRivalLeavesOnlyTheCoinDrawn)

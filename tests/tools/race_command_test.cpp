@@ -23,11 +23,7 @@ const QString kPictures = QStringLiteral(KESTROVA_TEST_PICTURES_DIR);
 class RaceCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetGameState(); }
-    void TearDown() override
-    {
-        SetDataFolder({});
-        ResetGameState();
-    }
+    void TearDown() override { ResetGameState(); }
 
     // Runs the command and returns the last line it printed, as JSON.
     static QJsonObject Run(const QStringList& arguments)
@@ -52,7 +48,7 @@ TEST_F(RaceCommandTest, EightPicturesRunWithTheStudBookOfDataFolder)
 
     const QJsonObject race = Run(arguments);
 
-    EXPECT_EQ(DataFolder(), QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
+    EXPECT_EQ(DataFolder(), ProgramFolder()) << "the option holds for the command only";
     const QJsonArray runners = race[QStringLiteral("runners")].toArray();
     ASSERT_EQ(runners.size(), 8);
     const QStringList names = {QStringLiteral("meadow"), QStringLiteral("spots"),  QStringLiteral("stripes"), QStringLiteral("tiles"),

@@ -29,16 +29,11 @@ int RecordsOf(int16_t fileNo) { return static_cast<int>(Committed(fileNo).size()
 
 class StudBookData : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetGameState();
-        SetDataFolder(kDataFolder);
-    }
-    void TearDown() override
-    {
-        SetDataFolder({});
-        ResetGameState();
-    }
+    void SetUp() override { ResetGameState(); }
+    void TearDown() override { ResetGameState(); }
+
+private:
+    const Seam<QString>::Replacement dataFolder_ = ReplaceDataFolder(kDataFolder);
 };
 
 TEST_F(StudBookData, PackingTheSourceReproducesTheCommittedFiles)

@@ -28,15 +28,12 @@ protected:
     {
         ResetGameState();
         MarkWindowLoaded();
-        SetProgramEndHook([this](int status) { programEnds.push_back(status); });
     }
-    void TearDown() override
-    {
-        SetProgramEndHook({});
-        ResetGameState();
-    }
+    void TearDown() override { ResetGameState(); }
 
     std::vector<int> programEnds;
+    const Seam<ProgramEndHook>::Replacement programEnd_ =
+        ReplaceProgramEndHook([this](int status) { programEnds.push_back(status); });
 };
 
 // Counts the paints of one widget and gathers what they covered.

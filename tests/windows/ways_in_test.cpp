@@ -69,14 +69,9 @@ protected:
         frmMain = std::make_unique<FrmMain>();
         frmMain->show();
         QApplication::setActiveWindow(frmMain.get());
-        SetFileChooser([this](QWidget*, const QString& startFolder) {
-            startFolders.push_back(startFolder);
-            return chosen;
-        });
     }
     void TearDown() override
     {
-        SetFileChooser({});
         QGuiApplication::clipboard()->clear();
         frmMain.reset();
         GameFixture::TearDown();
@@ -134,6 +129,10 @@ protected:
     std::unique_ptr<FrmMain> frmMain;
     QString chosen;
     std::vector<QString> startFolders;
+    const Seam<FileChooser>::Replacement chooser_ = ReplaceFileChooser([this](QWidget*, const QString& startFolder) {
+        startFolders.push_back(startFolder);
+        return chosen;
+    });
 };
 
 TEST_F(WaysIn, EachWayLoadsAnEmptyGateAndReplacesALoadedOne)

@@ -93,7 +93,7 @@ TEST_F(WholeGame, EachWindowOpensWithItsClientAreaWhereTheReplacedOnesWas)
     LoadAllGates(frmMain);
     frmMain.move(300, 200);  // the player has moved each window by its title bar
     QPoint raceClient;
-    SetEventPump([&](const StepDue& due) {
+    const auto pump = ReplaceEventPump([&](const StepDue& due) {
         if (race.frameCount == 1) raceClient = Client(*OpenWindow<FrmRace>());
         now += due.msUntilDue > 0 ? due.msUntilDue : 1;
     });

@@ -62,7 +62,6 @@ void RaceTest::SetUp()
 
 void RaceTest::TearDown()
 {
-    SetRaceView(nullptr);
     ResetGameState();
     ResetRaceState();
 }

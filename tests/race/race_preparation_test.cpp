@@ -150,7 +150,7 @@ TEST_F(RaceTest, PreparationDrawsNoNumberAndReseedsFromTheClockOnce)
 TEST_F(RaceTest, StartingPictureTakesTheSurfaceAndTheCoatsFromTheCoatSource)
 {
     RecordingView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     EnterHorses(Horse(1, 20, 25, 15));
     for (int16_t gate = 0; gate < kGateCount; ++gate) game.umaEntry[static_cast<std::size_t>(gate)].coat = gate;
     SetCourse(20, 1);

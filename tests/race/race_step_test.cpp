@@ -148,7 +148,7 @@ TEST_F(SpurtComparison, AnEqualRivalGivesTheBonusWhenTheCoinShows0)
 TEST_F(RaceTest, RailFeedsFromTheThirdColumnOfTheFirstTileAndPostsEveryThirdTile)
 {
     RecordingView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     game.scrollTile = 1;
     game.scrollX = 0;
     for (int column = 0; column < 3 + 24; ++column) ScrollSaku();
@@ -163,7 +163,7 @@ TEST_F(RaceTest, RailFeedsFromTheThirdColumnOfTheFirstTileAndPostsEveryThirdTile
 TEST_F(RaceTest, GoalFeedsThreeColumnsThenIsShown)
 {
     RecordingView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     game.scrollTile = 2;
     game.scrollX = 16;
     for (int call = 0; call < 3; ++call) DrawGoal();
@@ -178,7 +178,7 @@ TEST_F(RaceTest, GoalFeedsThreeColumnsThenIsShown)
 TEST_F(RaceTest, MoveErasesDrawsPresentsAndCyclesTheSpriteCells)
 {
     RecordingView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     game.raceConditions.dirt = 1;
     race.umaSpeed[3] = 10;
     race.animFrame[3] = 2;

@@ -41,12 +41,10 @@ void RaceViewTest::SetUp()
 {
     ResetGameState();
     ResetRaceState();
-    SetRaceView(&view);
 }
 
 void RaceViewTest::TearDown()
 {
-    SetRaceView(nullptr);
     ResetGameState();
     ResetRaceState();
 }

@@ -105,7 +105,7 @@ TEST_F(FrmRaceTest, ClosingByThePlayerEndsTheProgramClosingByTheProgramDoesNot)
 TEST_F(FrmRaceTest, ViewStaysCrispAtTwiceTheDevicePixelRatio)
 {
     FrmRace frmRace;
-    SetRaceView(nullptr);
+    const auto noView = ReplaceRaceView(nullptr);
     RacePictureView& view = const_cast<RacePictureView&>(frmRace.View());
     view.DrawStartingPicture(0, {0, 1, 2, 3, 4, 5, 6, 7});
     for (int16_t gate = 0; gate < kGateCount; ++gate) view.DrawRunner(gate, 40 * gate - 30, gate % 5);

@@ -67,7 +67,7 @@ RaceFrames DrawSeededRace(uint64_t seed, int16_t dirt)
     EnterField();
     game.raceConditions = {20, dirt};
     RacePictureView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     RaceFrames frames;
     const auto pump = ReplaceEventPump([&](const StepDue&) { Pick(view.Image(), frames); });
     const auto seeds = ReplaceSeedSource([seed] { return seed; });
@@ -75,7 +75,6 @@ RaceFrames DrawSeededRace(uint64_t seed, int16_t dirt)
     const auto ticks = ReplaceTickSource([now = uint32_t{0}]() mutable { return now += kFrameWait + 1; });
     PrepareRace();
     RunRace();
-    SetRaceView(nullptr);
     return frames;
 }
 

@@ -2,13 +2,11 @@
 #include "windows/frm_main.h"
 
 #include "assets/asset_pictures.h"
+#include "drop/picture_drop.h"
 #include "breeding/debug_sheet_hook.h"
-#include "breeding/generation_error.h"
-#include "breeding/horse_generation.h"
 #include "foundation/game_state.h"
 #include "foundation/text_helpers.h"
 #include "foundation/window_protocol.h"
-#include "picture/picture_error.h"
 #include "picture/picture_loader.h"
 #include "race/courses.h"
 #include "race/margin_words.h"
@@ -53,20 +51,6 @@ constexpr std::array<QRect, kCourses.size()> kCourseRects = {{
 }};
 
 constexpr QSize kGateSize(131, 129);
-
-// A picture and its name, decoded once, committed to the gate only with its horse.
-struct DroppedPicture {
-    LoadedPicture picture;
-    QString name;
-};
-
-DroppedPicture LastOf(const QList<PictureSource>& pictures, QSize displayBox)
-{
-    DroppedPicture dropped;
-    if (pictures.isEmpty()) throw PictureError("nothing was dropped");
-    for (const PictureSource& picture : pictures) dropped = {GamePictureLoader().Load(picture, displayBox), HorseNameOf(picture)};
-    return dropped;
-}
 
 // The player's pictures folder, where there is one, or else the home folder.
 QString FirstFolder()
@@ -168,23 +152,21 @@ void FrmMain::DropFiles(int gate, const QStringList& paths)
 
 void FrmMain::DropPictures(int gate, const QList<PictureSource>& pictures)
 {
-    const auto g = static_cast<std::size_t>(gate);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const DroppedPicture dropped = LastOf(pictures, DisplayBox());
-        GenerateHorse(static_cast<int16_t>(gate), dropped.picture.canvas, dropped.name);
-        image1_[g]->setPixmap(QPixmap::fromImage(dropped.picture.display));
-        lblUmaName_[g]->setText(dropped.name);
-        gatePictures_[g] = dropped.picture.display;
-        picture2_[g] = dropped.picture.canvas;
-        game.gateLoaded[g] = kTrue;
-        DescribeGate(gate);
-        QApplication::restoreOverrideCursor();
-    } catch (const PictureError&) {
-        ShowDropError();
-    } catch (const GenerationError&) {
-        ShowDropError();
-    }
+    const DropOutcome outcome = PictureDrop(GamePictureLoader()).Drop(gate, pictures, DisplayBox());
+    if (const auto* refusal = std::get_if<DropRefusal>(&outcome)) return ShowDropError(refusal->reason);
+    ShowDroppedHorse(gate, std::get<DroppedHorse>(outcome));
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmMain::ShowDroppedHorse(int gate, const DroppedHorse& dropped)
+{
+    const auto g = static_cast<std::size_t>(gate);
+    image1_[g]->setPixmap(QPixmap::fromImage(dropped.picture.display));
+    lblUmaName_[g]->setText(dropped.name);
+    gatePictures_[g] = dropped.picture.display;
+    picture2_[g] = dropped.picture.canvas;
+    DescribeGate(gate);
 }
 
 void FrmMain::ChooseFile(int gate)
@@ -243,11 +225,14 @@ QSize FrmMain::DisplayBox() const
     return {qCeil(kGateSize.width() * ratio), qCeil(kGateSize.height() * ratio)};
 }
 
-void FrmMain::ShowDropError()
+// The design's message, with the reason for whoever opens the details.
+void FrmMain::ShowDropError(const QString& reason)
 {
     activateWindow();
     QApplication::restoreOverrideCursor();
-    QMessageBox::critical(this, QStringLiteral("エラー"), QStringLiteral("このファイルは、読込めません。"));
+    QMessageBox box(QMessageBox::Critical, tr("エラー"), tr("このファイルは、読込めません。"), QMessageBox::Ok, this);
+    box.setDetailedText(reason);
+    box.exec();
 }
 
 void FrmMain::OnGatePressed(int gate, Qt::MouseButton button, QPoint globalPosition)

@@ -24,6 +24,7 @@ namespace kestrova {
 
 class FrmRace;
 class FrmSelect;
+struct DroppedHorse;
 struct GateShowing;
 
 class FrmMain : public QWidget {
@@ -67,7 +68,8 @@ private:
     void DescribeGate(int gate);
     int GateForPaste() const;
     void ShowPedigree();
-    void ShowDropError();
+    void ShowDroppedHorse(int gate, const DroppedHorse& dropped);
+    void ShowDropError(const QString& reason);
     void StoreRaceConditions();
     void FinishRace(FrmRace& race);
     QSize DisplayBox() const;

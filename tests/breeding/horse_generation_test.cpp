@@ -2,7 +2,7 @@
 #include "breeding/debug_sheet_hook.h"
 #include "breeding/generation_error.h"
 #include "breeding/horse_generation.h"
-#include "tests/breeding/breeding_fixture.h"
+#include "tests/support/breeding_fixture.h"
 
 namespace kestrova::testing {
 namespace {

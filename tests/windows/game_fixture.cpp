@@ -21,7 +21,7 @@ void GameFixture::SetUp()
     QObject::connect(&messageAnswerer_, &QTimer::timeout, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
-        messages.push_back({box->windowTitle(), box->text(), box->icon()});
+        messages.push_back({box->windowTitle(), box->text(), box->icon(), box->detailedText()});
         box->accept();
     });
     messageAnswerer_.start();

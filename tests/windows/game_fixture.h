@@ -28,6 +28,7 @@ struct SeenMessage {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    QString details;
 };
 
 class GameFixture : public ::testing::Test {

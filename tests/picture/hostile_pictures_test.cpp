@@ -76,14 +76,15 @@ TEST_F(HostilePictureTest, AHangingDecoderIsStoppedAtTheTimeLimit)
     ExpectRefusedThenGoOn(loader, DataSource(CommentFloodJpeg()), "took too long");
 }
 
+// The comments swell the file, not the picture: the loader reads past them within its memory
+// and gives the picture behind them, as if they were not there.
 TEST_F(HostilePictureTest, ASwellingPictureStaysWithinTheLoadersMemory)
 {
     PictureLoader loader;
-    try {
-        loader.Load(FileSource(folder.Write(QStringLiteral("comments.jpg"), CommentHeavyJpeg())), {64, 64});
-    } catch (const PictureError&) {
-        // refused or decoded, either is fine: the game never holds the memory
-    }
+    const LoadedPicture plain = loader.Load(DataSource(Encoded(Colours({8, 8}), "jpeg")), {64, 64});
+    const LoadedPicture swollen = loader.Load(FileSource(folder.Write(QStringLiteral("comments.jpg"), CommentHeavyJpeg())), {64, 64});
+    EXPECT_EQ(swollen.canvas, plain.canvas);
+    EXPECT_EQ(swollen.display, plain.display);
     EXPECT_NO_THROW(loader.Load(FileSource(CommittedPicture("spots.png")), {64, 64}));
 }
 

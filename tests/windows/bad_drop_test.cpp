@@ -128,9 +128,6 @@ private:
     QString folder_;
 };
 
-// Root reads a file without permissions; then the case is still run, as a picture that reads.
-Outcome UnreadableOutcome() { return ::geteuid() == 0 ? Outcome::Horse : Outcome::Refused; }
-
 using CanvasCheck = std::function<void(const ColourGrid&)>;
 
 struct BadDrop {
@@ -143,6 +140,9 @@ struct BadDrop {
 
 const QString kLongStem = QString(82, QChar(u'駿'));  // 246 bytes of UTF-8; with ".png", 250
 
+// Root reads a file without permissions, so that case runs only for another user.
+bool RootReadsEveryFile() { return ::geteuid() == 0; }
+
 std::vector<BadDrop> Cases()
 {
     const QByteArray png = Encoded(Colours(40, 30), "PNG");
@@ -152,7 +152,7 @@ std::vector<BadDrop> Cases()
     const QByteArray gif = Committed("animated.gif");
     using I = const Inputs&;
     using O = Outcome;
-    return {
+    std::vector<BadDrop> cases = {
         {"empty file", [](I in) { return QStringList{in.File("empty.png", {})}; }, O::Refused},
         {"truncated PNG", [=](I in) { return QStringList{in.File("cut.png", png.left(png.size() / 2))}; }, O::Refused},
         {"PNG without its end", [=](I in) { return QStringList{in.File("tail.png", png.left(png.size() - 12))}; }, O::Refused},
@@ -168,7 +168,6 @@ std::vector<BadDrop> Cases()
         {"PNG signature, then noise", [](I in) { return QStringList{in.File("noise.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, '\x7f'))}; }, O::Refused},
         {"noise named .jpg", [](I in) { return QStringList{in.File("noise.jpg", QByteArray(500, '\xd3'))}; }, O::Refused},
         {"a directory", [](I in) { return QStringList{in.Folder("folder.png")}; }, O::Refused},
-        {"an unreadable file", [](I in) { return QStringList{in.Unreadable("locked.png")}; }, UnreadableOutcome(), u"locked"_qs},
         {"a FIFO", [](I in) { return QStringList{in.Fifo("pipe.png")}; }, O::Refused},
         {"a character device", [](I) { return QStringList{QStringLiteral("/dev/zero")}; }, O::Refused},
         {"a dangling symlink", [](I in) { return QStringList{in.Link("dangling.png", in.Path("nowhere.png"))}; }, O::Refused},
@@ -202,6 +201,9 @@ std::vector<BadDrop> Cases()
         {"the same file twice", [](I in) { const QString p = in.Picture("twice.png"); return QStringList{p, p}; }, O::Horse, u"twice"_qs},
         {"nothing at all", [](I) { return QStringList{}; }, O::Refused},
     };
+    if (!RootReadsEveryFile())
+        cases.push_back({"an unreadable file", [](I in) { return QStringList{in.Unreadable("locked.png")}; }, O::Refused});
+    return cases;
 }
 
 int OpenFileCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
@@ -252,7 +254,7 @@ protected:
 
 TEST_F(BadDrops, EachEndsInAHorseOrTheDropErrorAndARefusalChangesNothing)
 {
-    if (::geteuid() == 0) std::printf("note: running as root, so a file without permissions still reads\n");
+    if (RootReadsEveryFile()) std::printf("skipped: an unreadable file, since root reads a file without permissions\n");
     FrmMain frmMain;
     frmMain.show();
     const Inputs in(folder.path());

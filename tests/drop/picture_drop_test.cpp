@@ -3,8 +3,8 @@
 
 #include "drop/picture_drop.h"
 #include "tests/support/breeding_fixture.h"
+#include "tests/support/picture_bytes.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -23,11 +23,7 @@ QByteArray Png(QColor colour)
 {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return Encoded(picture, "PNG");
 }
 
 // An uncompressed true-colour TGA, stored top row first: a format known by its suffix alone.

@@ -14,5 +14,4 @@ if(KESTROVA_FUZZ)
   target_compile_options(kestrova_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(kestrova_options INTERFACE -fsanitize=address,undefined)
-  target_compile_definitions(kestrova_options INTERFACE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()

@@ -2,8 +2,8 @@
 #include "windows/frm_main.h"
 
 #include "assets/asset_pictures.h"
-#include "drop/picture_drop.h"
 #include "breeding/debug_sheet_hook.h"
+#include "drop/picture_drop.h"
 #include "foundation/game_state.h"
 #include "foundation/text_helpers.h"
 #include "foundation/window_protocol.h"

@@ -9,9 +9,9 @@
 #include "foundation/fatal_error.h"
 #include "foundation/window_protocol.h"
 #include "race/race_hooks.h"
-#include "race/window_event_pump.h"
 #include "windows/frm_main.h"
 #include "windows/gothic_fonts.h"
+#include "windows/window_event_pump.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -35,11 +35,11 @@ int main(int argc, char** argv)
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
-    kestrova::SetFatalErrorReporter([](const QString& title, const QString& text) {
+    const auto reporter = kestrova::ReplaceFatalErrorReporter([](const QString& title, const QString& text) {
         QMessageBox::critical(nullptr, title, text);
     });
     if (const std::optional<int> broken = kestrova::CheckInstall(kestrova::RunningGameFolders())) return *broken;
-    kestrova::SetEventPump(kestrova::ProcessWindowEvents);
+    const auto pump = kestrova::ReplaceEventPump(kestrova::ProcessWindowEvents);
     kestrova::FrmMain frmMain;
     kestrova::Main([&] { frmMain.show(); });
     return application.exec();

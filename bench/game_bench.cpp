@@ -12,10 +12,10 @@
 #include "race/race_hooks.h"
 #include "race/race_random.h"
 #include "race/race_state.h"
-#include "race/window_event_pump.h"
 #include "windows/frm_main.h"
 #include "windows/frm_result.h"
 #include "windows/gothic_fonts.h"
+#include "windows/window_event_pump.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,7 +85,7 @@ RaceFigures RunOneRace(FrmMain& frmMain, const EventPump& pump)
     RaceFigures figures;
     int seenSteps = 0;
     Clock::time_point lastStep{};
-    SetEventPump([&](const StepDue& due) {
+    const auto stepTimes = ReplaceEventPump([&](const StepDue& due) {
         if (race.frameCount != seenSteps) {
             const Clock::time_point now = Clock::now();
             if (seenSteps > 0) figures.stepIntervalsMs.push_back(Ms(now - lastStep));
@@ -100,7 +100,6 @@ RaceFigures RunOneRace(FrmMain& frmMain, const EventPump& pump)
     figures.wallMs = Ms(Clock::now() - start);
     figures.cpuMs = CpuMs() - cpuBefore;
     figures.steps = race.frameCount;
-    SetEventPump({});
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* result = qobject_cast<FrmResult*>(widget); result && result->isVisible()) result->Command1()->click();
     QApplication::processEvents();
@@ -164,8 +163,9 @@ int StartupChild(int argc, char** argv)
 {
     QApplication application(argc, argv);
     InstallGothicFonts();
-    SetFatalErrorReporter([](const QString& title, const QString& text) { QMessageBox::critical(nullptr, title, text); });
-    SetEventPump(ProcessWindowEvents);
+    const auto reporter =
+        ReplaceFatalErrorReporter([](const QString& title, const QString& text) { QMessageBox::critical(nullptr, title, text); });
+    const auto pump = ReplaceEventPump(ProcessWindowEvents);
     FrmMain frmMain;
     FirstPaint firstPaint;
     frmMain.installEventFilter(&firstPaint);
@@ -177,8 +177,9 @@ int Bench(int argc, char** argv)
 {
     QApplication application(argc, argv);
     InstallGothicFonts();
-    SetProgramEndHook([](int status) { std::printf("the game asked to end with status %d\n", status); });
-    SetSeedSource([] { return uint64_t{20261211}; });
+    const auto programEnd =
+        ReplaceProgramEndHook([](int status) { std::printf("the game asked to end with status %d\n", status); });
+    const auto seeds = ReplaceSeedSource([] { return uint64_t{20261211}; });
     QTemporaryDir folder;
     FrmMain frmMain;
     Main([&] { frmMain.show(); });

@@ -180,11 +180,11 @@ int MemoryChild(int argc, char** argv)
 {
     QApplication application(argc, argv);
     InstallGothicFonts();
-    SetProgramEndHook([](int) {});
-    SetSeedSource([] { return uint64_t{20261212}; });
+    const auto programEnd = ReplaceProgramEndHook([](int) {});
+    const auto seeds = ReplaceSeedSource([] { return uint64_t{20261212}; });
     uint32_t now = 1000;
-    SetTickSource([&] { return now; });
-    SetEventPump([&](const StepDue& due) {
+    const auto ticks = ReplaceTickSource([&] { return now; });
+    const auto pump = ReplaceEventPump([&](const StepDue& due) {
         QApplication::processEvents();
         now += std::max<uint32_t>(due.msUntilDue, 1);
     });
@@ -232,7 +232,7 @@ int Bench(int argc, char** argv)
 {
     QApplication application(argc, argv);
     InstallGothicFonts();
-    SetProgramEndHook([](int) {});
+    const auto programEnd = ReplaceProgramEndHook([](int) {});
     QTemporaryDir folder;
     FrmMain frmMain;
     frmMain.show();

@@ -30,8 +30,10 @@ void EnterField()
 
 void PrepareSeeded(uint64_t seed)
 {
-    SetSeedSource([seed] { return seed; });
-    PrepareRace();
+    {
+        const auto seeds = ReplaceSeedSource([seed] { return seed; });
+        PrepareRace();
+    }
     race.raceOn = -1;
     race.frameCount = 0;
     race.goalShown = kFalse;
@@ -58,19 +60,20 @@ BENCHMARK(RaceSteps);
 void WholeRaces(benchmark::State& state)
 {
     EnterField();
-    SetTickSource([now = uint32_t{0}]() mutable { return now += 11; });
+    const auto ticks = ReplaceTickSource([now = uint32_t{0}]() mutable { return now += 11; });
     uint64_t seed = 0;
     int64_t steps = 0;
     for (auto _ : state) {
-        SetSeedSource([seed] { return seed; });
+        {
+            const auto seeds = ReplaceSeedSource([seed] { return seed; });
+            PrepareRace();
+        }
         ++seed;
-        PrepareRace();
         RunRace();
         steps += race.frameCount;
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["stepsPerRace"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
-    SetTickSource({});
 }
 BENCHMARK(WholeRaces);
 

@@ -6,19 +6,22 @@
 namespace kestrova {
 namespace {
 
-DebugSheetRefresher& Refresher()
+Seam<DebugSheetRefresher>& Refresher()
 {
-    static DebugSheetRefresher refresher;
-    return refresher;
+    static Seam<DebugSheetRefresher> seam;
+    return seam;
 }
 
 }  // namespace
 
-void SetDebugSheetRefresher(DebugSheetRefresher refresher) { Refresher() = std::move(refresher); }
+Seam<DebugSheetRefresher>::Replacement ReplaceDebugSheetRefresher(DebugSheetRefresher refresher)
+{
+    return {Refresher(), std::move(refresher)};
+}
 
 void RefreshDebugWindow()
 {
-    if (Refresher()) Refresher()();
+    if (const DebugSheetRefresher& refresher = Refresher().Current()) refresher();
 }
 
 }  // namespace kestrova

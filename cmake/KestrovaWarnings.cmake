@@ -14,17 +14,4 @@ if(KESTROVA_FUZZ)
   target_compile_options(kestrova_options INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(kestrova_options INTERFACE -fsanitize=address,undefined)
-  target_compile_definitions(kestrova_options INTERFACE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
-
-# A core library must never reach Qt Widgets: it may not link the module, and any widget header
-# it includes resolves first to a guard that stops the build.
-function(kestrova_core_library target)
-  get_target_property(libs ${target} LINK_LIBRARIES)
-  foreach(lib IN LISTS libs)
-    if(lib MATCHES "Widgets")
-      message(FATAL_ERROR "${target} is a core library and must not link ${lib}")
-    endif()
-  endforeach()
-  target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/core_guard)
-endfunction()

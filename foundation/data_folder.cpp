@@ -11,10 +11,10 @@ namespace {
 
 const QString kLoaderName = QStringLiteral("kestrova-picture");
 
-QString& Override()
+Seam<QString>& Override()
 {
-    static QString folder;
-    return folder;
+    static Seam<QString> seam;
+    return seam;
 }
 
 bool HoldsGameFiles(const QDir& folder)
@@ -44,8 +44,8 @@ const GameFolders& RunningGameFolders()
     return folders;
 }
 
-void SetDataFolder(const QString& folder) { Override() = folder; }
+Seam<QString>::Replacement ReplaceDataFolder(const QString& folder) { return {Override(), folder}; }
 
-QString DataFolder() { return Override().isEmpty() ? RunningGameFolders().studBook : Override(); }
+QString DataFolder() { return Override().Current().isEmpty() ? RunningGameFolders().studBook : Override().Current(); }
 
 }  // namespace kestrova

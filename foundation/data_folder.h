@@ -5,6 +5,8 @@
 // folders given relative to the programs' own. A test or the maintainer's tool may point the
 // stud-book reader elsewhere.
 
+#include "foundation/seam.h"
+
 #include <QString>
 
 namespace kestrova {
@@ -25,8 +27,8 @@ GameFolders LocateGameFolders(const QString& programFolder);
 // LocateGameFolders for the running program.
 const GameFolders& RunningGameFolders();
 
-// An empty folder restores the located one.
-void SetDataFolder(const QString& folder);
+// Until the guard goes, the stud book is read from `folder`; an empty folder is the located one.
+Seam<QString>::Replacement ReplaceDataFolder(const QString& folder);
 
 QString DataFolder();
 

@@ -13,22 +13,23 @@ void WriteToStandardError(const QString& title, const QString& text)
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(QString(text).replace("\r\n", " ")));
 }
 
-FatalErrorReporter& Reporter()
+Seam<FatalErrorReporter>& Reporter()
 {
-    static FatalErrorReporter reporter = WriteToStandardError;
-    return reporter;
+    static Seam<FatalErrorReporter> seam;
+    return seam;
 }
 
 }  // namespace
 
-void SetFatalErrorReporter(FatalErrorReporter reporter)
+Seam<FatalErrorReporter>::Replacement ReplaceFatalErrorReporter(FatalErrorReporter reporter)
 {
-    Reporter() = reporter ? std::move(reporter) : WriteToStandardError;
+    return {Reporter(), std::move(reporter)};
 }
 
 void RaiseFatalError()
 {
-    Reporter()(kFatalErrorTitle, kFatalErrorText);
+    const FatalErrorReporter& reporter = Reporter().Current();
+    (reporter ? reporter : WriteToStandardError)(kFatalErrorTitle, kFatalErrorText);
     EndProgram(kFatalErrorStatus);
     throw ProgramEnded{kFatalErrorStatus};
 }

@@ -2,6 +2,8 @@
 #pragma once
 // The stud-book reader's only answer to a failure: a fixed message, then the end of the program.
 
+#include "foundation/seam.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,8 +17,9 @@ constexpr int kFatalErrorStatus = 1;
 // Shows (or prints, or records) the title and the text.
 using FatalErrorReporter = std::function<void(const QString& title, const QString& text)>;
 
-// An empty reporter restores the default, which writes to standard error.
-void SetFatalErrorReporter(FatalErrorReporter reporter);
+// Until the guard goes, fatal errors go to `reporter`; an empty reporter is the default, which
+// writes to standard error.
+Seam<FatalErrorReporter>::Replacement ReplaceFatalErrorReporter(FatalErrorReporter reporter);
 
 // Thrown when the program-end hook returns, so that no further code of the reader runs.
 struct ProgramEnded {

@@ -14,19 +14,20 @@ void ExitProcess(int status)
     std::_Exit(status);
 }
 
-ProgramEndHook& Hook()
+Seam<ProgramEndHook>& Hook()
 {
-    static ProgramEndHook hook = ExitProcess;
-    return hook;
+    static Seam<ProgramEndHook> seam;
+    return seam;
 }
 
 }  // namespace
 
-void SetProgramEndHook(ProgramEndHook hook) { Hook() = hook ? std::move(hook) : ExitProcess; }
+Seam<ProgramEndHook>::Replacement ReplaceProgramEndHook(ProgramEndHook hook) { return {Hook(), std::move(hook)}; }
 
 void EndProgram(int status)
 {
-    Hook()(status);
+    const ProgramEndHook& hook = Hook().Current();
+    (hook ? hook : ExitProcess)(status);
 }
 
 }  // namespace kestrova

@@ -3,14 +3,16 @@
 // Ending the program at once, from any handler. The game exits the process;
 // tests install a hook that only records the request.
 
+#include "foundation/seam.h"
+
 #include <functional>
 
 namespace kestrova {
 
 using ProgramEndHook = std::function<void(int status)>;
 
-// An empty hook restores the default, which exits the process.
-void SetProgramEndHook(ProgramEndHook hook);
+// Until the guard goes, EndProgram runs `hook`; an empty hook is the default, which exits the process.
+Seam<ProgramEndHook>::Replacement ReplaceProgramEndHook(ProgramEndHook hook);
 
 // Runs the hook. The game's hook never returns; a test's hook records the request and
 // returns, and the caller then stops what it was doing.

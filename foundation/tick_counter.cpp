@@ -6,10 +6,10 @@
 namespace kestrova {
 namespace {
 
-TickSource& Source()
+Seam<TickSource>& Source()
 {
-    static TickSource source = RealTickCount;
-    return source;
+    static Seam<TickSource> seam;
+    return seam;
 }
 
 std::chrono::milliseconds WholeMillisecondsNow()
@@ -32,8 +32,12 @@ std::chrono::steady_clock::time_point RealTickStart(uint32_t tick)
     return std::chrono::steady_clock::time_point(now + std::chrono::milliseconds(ahead));
 }
 
-void SetTickSource(TickSource source) { Source() = source ? std::move(source) : RealTickCount; }
+Seam<TickSource>::Replacement ReplaceTickSource(TickSource source) { return {Source(), std::move(source)}; }
 
-uint32_t GetTickCount() { return Source()(); }
+uint32_t GetTickCount()
+{
+    const TickSource& source = Source().Current();
+    return source ? source() : RealTickCount();
+}
 
 }  // namespace kestrova

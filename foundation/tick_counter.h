@@ -2,6 +2,8 @@
 #pragma once
 // The 32-bit millisecond tick counter that paces the race. It wraps after about 49.7 days.
 
+#include "foundation/seam.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,8 +19,8 @@ uint32_t RealTickCount();
 // after it, so a wait can end exactly as the counter turns rather than up to a millisecond later.
 std::chrono::steady_clock::time_point RealTickStart(uint32_t tick);
 
-// An empty source restores the real counter.
-void SetTickSource(TickSource source);
+// Until the guard goes, the counter reads from `source`; an empty source is the real counter.
+Seam<TickSource>::Replacement ReplaceTickSource(TickSource source);
 
 uint32_t GetTickCount();
 

@@ -63,9 +63,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     if (!Folder().isValid()) std::abort();
-    kestrova::SetDataFolder(Folder().path());
-    kestrova::SetFatalErrorReporter([](const QString&, const QString&) {});
-    kestrova::SetProgramEndHook([](int) {});
+    // All three hold for the whole run.
+    static const auto dataFolder = kestrova::ReplaceDataFolder(Folder().path());
+    static const auto reporter = kestrova::ReplaceFatalErrorReporter([](const QString&, const QString&) {});
+    static const auto programEnd = kestrova::ReplaceProgramEndHook([](int) {});
     return 0;
 }
 

@@ -6,38 +6,46 @@
 namespace kestrova {
 namespace {
 
-int16_t EntryCoat(int16_t gate) { return game.umaEntry[static_cast<std::size_t>(gate)].coat; }
-
-CoatSource& Coats()
+Seam<CoatSource>& Coats()
 {
-    static CoatSource source = EntryCoat;
-    return source;
+    static Seam<CoatSource> seam;
+    return seam;
 }
 
-EventPump& Pump()
+Seam<EventPump>& Pump()
 {
-    static EventPump pump = [](const StepDue&) {};
-    return pump;
+    static Seam<EventPump> seam;
+    return seam;
 }
 
-RaceEndHook& EndHook()
+Seam<RaceEndHook>& EndHook()
 {
-    static RaceEndHook hook = [] {};
-    return hook;
+    static Seam<RaceEndHook> seam;
+    return seam;
 }
 
 }  // namespace
 
-void SetCoatSource(CoatSource source) { Coats() = source ? std::move(source) : EntryCoat; }
+Seam<CoatSource>::Replacement ReplaceCoatSource(CoatSource source) { return {Coats(), std::move(source)}; }
 
-void SetEventPump(EventPump pump) { Pump() = pump ? std::move(pump) : [](const StepDue&) {}; }
+Seam<EventPump>::Replacement ReplaceEventPump(EventPump pump) { return {Pump(), std::move(pump)}; }
 
-void SetRaceEndHook(RaceEndHook hook) { EndHook() = hook ? std::move(hook) : [] {}; }
+Seam<RaceEndHook>::Replacement ReplaceRaceEndHook(RaceEndHook hook) { return {EndHook(), std::move(hook)}; }
 
-int16_t CoatOf(int16_t gate) { return Coats()(gate); }
+int16_t CoatOf(int16_t gate)
+{
+    const CoatSource& source = Coats().Current();
+    return source ? source(gate) : game.umaEntry[static_cast<std::size_t>(gate)].coat;
+}
 
-void ProcessPendingEvents(const StepDue& due) { Pump()(due); }
+void ProcessPendingEvents(const StepDue& due)
+{
+    if (const EventPump& pump = Pump().Current()) pump(due);
+}
 
-void RunRaceEndHook() { EndHook()(); }
+void RunRaceEndHook()
+{
+    if (const RaceEndHook& hook = EndHook().Current()) hook();
+}
 
 }  // namespace kestrova

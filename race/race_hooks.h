@@ -4,6 +4,8 @@
 // starting picture come from, how pending window events are processed, and what
 // happens when the race ends. The defaults run a race with no window at all.
 
+#include "foundation/seam.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -23,10 +25,10 @@ using EventPump = std::function<void(const StepDue& due)>;
 // Default: nothing.
 using RaceEndHook = std::function<void()>;
 
-// An empty function restores the default.
-void SetCoatSource(CoatSource source);
-void SetEventPump(EventPump pump);
-void SetRaceEndHook(RaceEndHook hook);
+// Each holds until its guard goes; an empty function is the default.
+Seam<CoatSource>::Replacement ReplaceCoatSource(CoatSource source);
+Seam<EventPump>::Replacement ReplaceEventPump(EventPump pump);
+Seam<RaceEndHook>::Replacement ReplaceRaceEndHook(RaceEndHook hook);
 
 int16_t CoatOf(int16_t gate);
 void ProcessPendingEvents(const StepDue& due);

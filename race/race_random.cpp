@@ -18,34 +18,38 @@ uint64_t ClockSeed()
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-SeedSource& Seeds()
+Seam<SeedSource>& Seeds()
 {
-    static SeedSource source = ClockSeed;
-    return source;
+    static Seam<SeedSource> seam;
+    return seam;
 }
 
-std::vector<double>*& DrawLog()
+Seam<std::vector<double>*>& DrawLog()
 {
-    static std::vector<double>* log = nullptr;
-    return log;
+    static Seam<std::vector<double>*> seam;
+    return seam;
 }
 
 }  // namespace
 
 void Randomize(uint64_t seed) { Engine().seed(seed); }
 
-void RandomizeFromClock() { Randomize(Seeds()()); }
+void RandomizeFromClock()
+{
+    const SeedSource& source = Seeds().Current();
+    Randomize(source ? source() : ClockSeed());
+}
 
-void SetSeedSource(SeedSource source) { Seeds() = source ? std::move(source) : ClockSeed; }
+Seam<SeedSource>::Replacement ReplaceSeedSource(SeedSource source) { return {Seeds(), std::move(source)}; }
 
 double Rnd()
 {
     constexpr double kTwoToMinus53 = 1.0 / 9007199254740992.0;
     const double value = static_cast<double>(Engine()() >> 11) * kTwoToMinus53;
-    if (DrawLog() != nullptr) DrawLog()->push_back(value);
+    if (std::vector<double>* log = DrawLog().Current()) log->push_back(value);
     return value;
 }
 
-void SetDrawLog(std::vector<double>* log) { DrawLog() = log; }
+Seam<std::vector<double>*>::Replacement ReplaceDrawLog(std::vector<double>* log) { return {DrawLog(), log}; }
 
 }  // namespace kestrova

@@ -4,6 +4,8 @@
 // [0, 1) are fixed here, not left to the standard library's distributions, so that a
 // seed gives the same race with every compiler on every machine.
 
+#include "foundation/seam.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -17,13 +19,13 @@ void Randomize(uint64_t seed);
 // Re-seeds from the seed source, by default the wall clock.
 void RandomizeFromClock();
 
-// An empty source restores the clock.
-void SetSeedSource(SeedSource source);
+// Until the guard goes, RandomizeFromClock seeds from `source`; an empty source is the clock.
+Seam<SeedSource>::Replacement ReplaceSeedSource(SeedSource source);
 
 // Uniform in [0, 1), 53 random bits.
 double Rnd();
 
-// Every later draw is appended to log; nullptr stops the logging.
-void SetDrawLog(std::vector<double>* log);
+// Until the guard goes, every draw is appended to log; nullptr logs nothing.
+Seam<std::vector<double>*>::Replacement ReplaceDrawLog(std::vector<double>* log);
 
 }  // namespace kestrova

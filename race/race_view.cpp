@@ -4,13 +4,21 @@
 namespace kestrova {
 namespace {
 
-NullRaceView nullView;
-RaceView* installed = &nullView;
+Seam<RaceView*>& Installed()
+{
+    static Seam<RaceView*> seam;
+    return seam;
+}
 
 }  // namespace
 
-void SetRaceView(RaceView* view) { installed = view != nullptr ? view : &nullView; }
+Seam<RaceView*>::Replacement ReplaceRaceView(RaceView* view) { return {Installed(), view}; }
 
-RaceView& CurrentRaceView() { return *installed; }
+RaceView& CurrentRaceView()
+{
+    static NullRaceView nullView;
+    RaceView* view = Installed().Current();
+    return view != nullptr ? *view : nullView;
+}
 
 }  // namespace kestrova

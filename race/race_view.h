@@ -3,6 +3,7 @@
 // The drawing requests that preparation and the race steps make. The model never
 // reads anything back, so a view that ignores every request runs the same race.
 
+#include "foundation/seam.h"
 #include "race/race_state.h"
 
 #include <cstdint>
@@ -51,7 +52,8 @@ public:
 
 // The view that the race draws on; nullptr restores the null view. The caller keeps
 // the view alive while it is installed.
-void SetRaceView(RaceView* view);
+// Until the guard goes, the race draws on `view`; nullptr is a NullRaceView.
+Seam<RaceView*>::Replacement ReplaceRaceView(RaceView* view);
 RaceView& CurrentRaceView();
 
 }  // namespace kestrova

@@ -77,7 +77,7 @@ int FromPictures(const QStringList& pictures)
 int Run(const QStringList& given)
 {
     QStringList arguments = given;
-    TakeDataFolderOption(arguments);
+    const auto dataFolder = TakeDataFolderOption(arguments);
     const QString gridPath = TakeOption(arguments, QStringLiteral("--grid"));
     if (!gridPath.isEmpty()) return FromGrid(arguments, gridPath);
     if (arguments.contains(QStringLiteral("--name"))) throw ToolError{QStringLiteral("--name goes with --grid")};

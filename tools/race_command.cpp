@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/game_state.h"
 #include "foundation/tick_counter.h"
+#include "race/courses.h"
 #include "race/race_hooks.h"
 #include "race/race_loop.h"
 #include "race/race_preparation.h"
@@ -38,19 +39,12 @@ const char* const kUsage =
     "    the step consumed, in order; umaDist umaX umaSpeed raceSta spurtOn, per gate;\n"
     "    viewShift scrollTile scrollX goalShown orderGate chakusaCount after the step.\n";
 
-struct Course {
-    const char* name;
-    int16_t distance;
-    int16_t dirt;
-};
-
-constexpr Course kCourses[] = {{"turf1200", 12, 0}, {"turf2000", 20, 0}, {"turf3000", 30, 0}, {"dirt2000", 20, 1}};
-
-RaceConditions CourseNamed(const QString& name)
+RaceConditions CourseConditions(const QString& name)
 {
-    for (const Course& course : kCourses)
-        if (name == QLatin1String(course.name)) return {course.distance, course.dirt};
-    throw ToolError{QStringLiteral("race: --course must be turf1200, turf2000, turf3000 or dirt2000")};
+    if (const Course* course = CourseNamed(name)) return course->conditions;
+    QStringList names;
+    for (const Course& course : kCourses) names << QLatin1String(course.name);
+    throw ToolError{QStringLiteral("race: --course must be one of %1").arg(names.join(QStringLiteral(", ")))};
 }
 
 uint64_t SeedOf(const QString& text)
@@ -64,10 +58,9 @@ uint64_t SeedOf(const QString& text)
 void EnterHorses(QStringList arguments)
 {
     if (arguments.size() == 1) return EnterHorsesFromJson(arguments[0]);
-    if (arguments.size() == kGateCount) {
-        TakeDataFolderOption(arguments);
-        return EnterHorsesFromPictures(arguments);
-    }
+    // "--data DIR" is taken before the pictures are counted: it is none of them.
+    const auto dataFolder = TakeDataFolderOption(arguments);
+    if (arguments.size() == kGateCount) return EnterHorsesFromPictures(arguments);
     throw ToolError{QStringLiteral("race needs a horses file or eight pictures; see kestrova-tool help")};
 }
 
@@ -81,17 +74,20 @@ void PrintLine(const QJsonObject& json)
 void RunTracedRace(bool trace)
 {
     std::vector<double> draws;
-    SetDrawLog(trace ? &draws : nullptr);
-    SetTickSource([now = uint32_t{0}]() mutable { return now += 11; });
-    SetEventPump([trace, &draws](const StepDue&) {
+    const auto drawLog = ReplaceDrawLog(trace ? &draws : nullptr);
+    const auto ticks = ReplaceTickSource([now = uint32_t{0}]() mutable { return now += 11; });
+    const auto pump = ReplaceEventPump([trace, &draws](const StepDue&) {
         if (!trace) return;
         PrintLine(StepJson(draws));
         draws.clear();
     });
     RunRace();
-    SetEventPump({});
-    SetTickSource({});
-    SetDrawLog(nullptr);
+}
+
+void PrepareSeededRace(uint64_t seed)
+{
+    const auto seeds = ReplaceSeedSource([seed] { return seed; });
+    PrepareRace();
 }
 
 int Run(const QStringList& given)
@@ -101,12 +97,10 @@ int Run(const QStringList& given)
     const QString seed = TakeOption(arguments, QStringLiteral("--seed"));
     const bool trace = TakeFlag(arguments, QStringLiteral("--trace"));
     if (course.isEmpty() || seed.isEmpty()) throw ToolError{QStringLiteral("race needs --course and --seed")};
-    game.raceConditions = CourseNamed(course);
+    game.raceConditions = CourseConditions(course);
     const uint64_t pinned = SeedOf(seed);
     EnterHorses(arguments);
-    SetSeedSource([pinned] { return pinned; });
-    PrepareRace();
-    SetSeedSource({});
+    PrepareSeededRace(pinned);
     const QJsonArray runners = PreparedRunnersJson();
     RunTracedRace(trace);
     PrintLine(RaceResultJson(runners));

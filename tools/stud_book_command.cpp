@@ -101,7 +101,7 @@ int RecordCount(int16_t fileNo)
 
 int Stats(QStringList arguments)
 {
-    TakeDataFolderOption(arguments);
+    const auto dataFolder = TakeDataFolderOption(arguments);
     const InbreedingStats stats = MeasureInbreeding(RecordCount(kStallionFile), RecordCount(kMareFile));
     bool allMet = true;
     for (const StatTarget& target : TargetsOf(stats)) {

@@ -2,6 +2,8 @@
 #pragma once
 // One sub-command of kestrova-tool.
 
+#include "foundation/seam.h"
+
 #include <QStringList>
 
 namespace kestrova::tool {
@@ -22,7 +24,8 @@ QString TakeOption(QStringList& arguments, const QString& name);
 // Takes "--name" out of the arguments; true when it was there.
 bool TakeFlag(QStringList& arguments, const QString& name);
 
-// Points the stud-book reader at "--data DIR" when given; the default is the game's own stud book.
-void TakeDataFolderOption(QStringList& arguments);
+// Points the stud-book reader at "--data DIR" when given, until the guard goes; the default is
+// the game's own stud book.
+Seam<QString>::Replacement TakeDataFolderOption(QStringList& arguments);
 
 }  // namespace kestrova::tool

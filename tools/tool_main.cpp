@@ -31,16 +31,16 @@ int Help()
 }
 
 // A broken stud-book file ends the tool as it ends the game, but with a message and status 2.
-void ReportFatalErrorsAsToolErrors()
+void ReportFatalError(const QString& title, const QString& text)
 {
-    kestrova::SetFatalErrorReporter([](const QString& title, const QString& text) {
-        std::fprintf(stderr, "kestrova-tool: %s: %s\n", qUtf8Printable(title),
-                     qUtf8Printable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
-    });
-    kestrova::SetProgramEndHook([](int) {
-        std::fflush(nullptr);
-        std::_Exit(kestrova::tool::kToolErrorStatus);
-    });
+    std::fprintf(stderr, "kestrova-tool: %s: %s\n", qUtf8Printable(title),
+                 qUtf8Printable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+}
+
+void EndWithToolErrorStatus(int)
+{
+    std::fflush(nullptr);
+    std::_Exit(kestrova::tool::kToolErrorStatus);
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ int main(int argc, char** argv)
     // Pictures are decoded through Qt's image plugins; no window is ever opened.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    ReportFatalErrorsAsToolErrors();
+    const auto reporter = kestrova::ReplaceFatalErrorReporter(ReportFatalError);
+    const auto programEnd = kestrova::ReplaceProgramEndHook(EndWithToolErrorStatus);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const QString name = arguments.isEmpty() ? QStringLiteral("help") : arguments.takeFirst();
     if (name == QStringLiteral("help") || name == QStringLiteral("--help")) return Help();

@@ -17,6 +17,9 @@ QString TakeOption(QStringList& arguments, const QString& name)
 
 bool TakeFlag(QStringList& arguments, const QString& name) { return arguments.removeAll(name) > 0; }
 
-void TakeDataFolderOption(QStringList& arguments) { SetDataFolder(TakeOption(arguments, QStringLiteral("--data"))); }
+Seam<QString>::Replacement TakeDataFolderOption(QStringList& arguments)
+{
+    return ReplaceDataFolder(TakeOption(arguments, QStringLiteral("--data")));
+}
 
 }  // namespace kestrova::tool

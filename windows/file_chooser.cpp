@@ -8,10 +8,10 @@
 namespace kestrova {
 namespace {
 
-FileChooser& Chooser()
+Seam<FileChooser>& Chooser()
 {
-    static FileChooser chooser;
-    return chooser;
+    static Seam<FileChooser> seam;
+    return seam;
 }
 
 QString PictureFilter()
@@ -23,11 +23,11 @@ QString PictureFilter()
 
 }  // namespace
 
-void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
+Seam<FileChooser>::Replacement ReplaceFileChooser(FileChooser chooser) { return {Chooser(), std::move(chooser)}; }
 
 QString ChoosePictureFile(QWidget* parent, const QString& startFolder)
 {
-    if (Chooser()) return Chooser()(parent, startFolder);
+    if (const FileChooser& chooser = Chooser().Current()) return chooser(parent, startFolder);
     return QFileDialog::getOpenFileName(parent, QStringLiteral("画像ファイルを開く"), startFolder, PictureFilter());
 }
 

@@ -3,6 +3,8 @@
 // Where the player chooses a picture file: the platform's file dialog, which goes through the
 // desktop portal where there is one. Tests put a chooser of their own in its place.
 
+#include "foundation/seam.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,8 +16,8 @@ namespace kestrova {
 // Returns the chosen file, or an empty text when the player chose none.
 using FileChooser = std::function<QString(QWidget* parent, const QString& startFolder)>;
 
-// An empty chooser restores the file dialog.
-void SetFileChooser(FileChooser chooser);
+// Until the guard goes, files are chosen by `chooser`; an empty chooser is the file dialog.
+Seam<FileChooser>::Replacement ReplaceFileChooser(FileChooser chooser);
 
 QString ChoosePictureFile(QWidget* parent, const QString& startFolder);
 

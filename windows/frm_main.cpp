@@ -3,14 +3,12 @@
 
 #include "assets/asset_pictures.h"
 #include "breeding/debug_sheet_hook.h"
-#include "breeding/generation_error.h"
-#include "breeding/horse_generation.h"
+#include "drop/picture_drop.h"
 #include "foundation/game_state.h"
 #include "foundation/text_helpers.h"
 #include "foundation/window_protocol.h"
-#include "picture/picture_error.h"
 #include "picture/picture_loader.h"
-#include "race/frm_race.h"
+#include "race/courses.h"
 #include "race/margin_words.h"
 #include "race/race_hooks.h"
 #include "race/race_loop.h"
@@ -18,6 +16,7 @@
 #include "windows/etched_frame.h"
 #include "windows/file_chooser.h"
 #include "windows/frm_hyo.h"
+#include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/frm_select.h"
 #include "windows/offered_pictures.h"
@@ -43,35 +42,15 @@ namespace {
 constexpr std::array<int, 4> kGateLefts = {24, 176, 328, 480};
 constexpr std::array<int, 2> kGateTops = {16, 160};
 
-struct Course {
-    const char16_t* caption;
-    QRect rect;
-    int16_t distance;
-    int16_t dirt;
-};
-
-const std::array<Course, 4> kCourses = {{
-    {u"芝1200m", {16, 22, 105, 23}, 12, 0},
-    {u"芝2000m", {16, 48, 105, 20}, 20, 0},
-    {u"芝3000m", {16, 72, 105, 20}, 30, 0},
-    {u"ﾀﾞｰﾄ2000m", {16, 96, 105, 20}, 20, 1},
+// Where each of kCourses' choices stands in the course frame.
+constexpr std::array<QRect, kCourses.size()> kCourseRects = {{
+    {16, 22, 105, 23},
+    {16, 48, 105, 20},
+    {16, 72, 105, 20},
+    {16, 96, 105, 20},
 }};
 
 constexpr QSize kGateSize(131, 129);
-
-// A picture and its name, decoded once, committed to the gate only with its horse.
-struct DroppedPicture {
-    LoadedPicture picture;
-    QString name;
-};
-
-DroppedPicture LastOf(const QList<PictureSource>& pictures, QSize displayBox)
-{
-    DroppedPicture dropped;
-    if (pictures.isEmpty()) throw PictureError(Refusal::Unreadable, "nothing was dropped");
-    for (const PictureSource& picture : pictures) dropped = {GamePictureLoader().Load(picture, displayBox), HorseNameOf(picture)};
-    return dropped;
-}
 
 // The player's pictures folder, where there is one, or else the home folder.
 QString FirstFolder()
@@ -87,6 +66,8 @@ const QString kEmptyGateTip = QStringLiteral("画像ファイルをここにド�
 }  // namespace
 
 FrmMain::FrmMain()
+    : debugSheetRefresher_(ReplaceDebugSheetRefresher([this] { DebugSheet().Refresh(); })),
+      coatSource_(ReplaceCoatSource([this](int16_t gate) { return DebugSheet().CoatCode(gate); }))
 {
     MakeFixedWindow(*this, QStringLiteral("Kestrova２（Ver1.0）"), {638, 457});
     PaintBackground(*this, kWindowGreen);
@@ -102,17 +83,11 @@ FrmMain::FrmMain()
     connect(command1_, &QPushButton::clicked, this, &FrmMain::StartRace);
     SetTabOrder();
     connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &FrmMain::Paste);
-    SetDebugSheetRefresher([this] { DebugSheet().Refresh(); });
-    SetCoatSource([this](int gate) { return DebugSheet().CoatCode(gate); });
     GamePictureLoader();  // the first loader starts now, ahead of the first drop
     MarkWindowLoaded();
 }
 
-FrmMain::~FrmMain()
-{
-    SetDebugSheetRefresher({});
-    SetCoatSource({});
-}
+FrmMain::~FrmMain() = default;
 
 void FrmMain::BuildGates()
 {
@@ -149,7 +124,7 @@ void FrmMain::BuildCourseChoice()
     frame1->setGeometry(24, 312, 137, 129);
     for (std::size_t i = 0; i < kCourses.size(); ++i) {
         option1_[i] = new QRadioButton(QString::fromUtf16(kCourses[i].caption), frame1);
-        option1_[i]->setGeometry(kCourses[i].rect);
+        option1_[i]->setGeometry(kCourseRects[i]);
     }
     option1_[0]->setChecked(true);
 }
@@ -177,23 +152,21 @@ void FrmMain::DropFiles(int gate, const QStringList& paths)
 
 void FrmMain::DropPictures(int gate, const QList<PictureSource>& pictures)
 {
-    const auto g = static_cast<std::size_t>(gate);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const DroppedPicture dropped = LastOf(pictures, DisplayBox());
-        GenerateHorse(static_cast<int16_t>(gate), dropped.picture.canvas, dropped.name);
-        image1_[g]->setPixmap(QPixmap::fromImage(dropped.picture.display));
-        lblUmaName_[g]->setText(dropped.name);
-        gatePictures_[g] = dropped.picture.display;
-        picture2_[g] = dropped.picture.canvas;
-        game.gateLoaded[g] = kTrue;
-        DescribeGate(gate);
-        QApplication::restoreOverrideCursor();
-    } catch (const PictureError&) {
-        ShowDropError();
-    } catch (const GenerationError&) {
-        ShowDropError();
-    }
+    const DropOutcome outcome = PictureDrop(GamePictureLoader()).Drop(gate, pictures, DisplayBox());
+    if (const auto* refusal = std::get_if<DropRefusal>(&outcome)) return ShowDropError(refusal->reason);
+    ShowDroppedHorse(gate, std::get<DroppedHorse>(outcome));
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmMain::ShowDroppedHorse(int gate, const DroppedHorse& dropped)
+{
+    const auto g = static_cast<std::size_t>(gate);
+    image1_[g]->setPixmap(QPixmap::fromImage(dropped.picture.display));
+    lblUmaName_[g]->setText(dropped.name);
+    gatePictures_[g] = dropped.picture.display;
+    picture2_[g] = dropped.picture.canvas;
+    DescribeGate(gate);
 }
 
 void FrmMain::ChooseFile(int gate)
@@ -252,11 +225,14 @@ QSize FrmMain::DisplayBox() const
     return {qCeil(kGateSize.width() * ratio), qCeil(kGateSize.height() * ratio)};
 }
 
-void FrmMain::ShowDropError()
+// The design's message, with the reason for whoever opens the details.
+void FrmMain::ShowDropError(const QString& reason)
 {
     activateWindow();
     QApplication::restoreOverrideCursor();
-    QMessageBox::critical(this, QStringLiteral("エラー"), QStringLiteral("このファイルは、読込めません。"));
+    QMessageBox box(QMessageBox::Critical, tr("エラー"), tr("このファイルは、読込めません。"), QMessageBox::Ok, this);
+    box.setDetailedText(reason);
+    box.exec();
 }
 
 void FrmMain::OnGatePressed(int gate, Qt::MouseButton button, QPoint globalPosition)
@@ -281,7 +257,7 @@ void FrmMain::StoreRaceConditions()
 {
     for (std::size_t i = 0; i < kCourses.size(); ++i) {
         if (!option1_[i]->isChecked()) continue;
-        game.raceConditions = {kCourses[i].distance, kCourses[i].dirt};
+        game.raceConditions = kCourses[i].conditions;
         return;
     }
 }
@@ -295,7 +271,8 @@ void FrmMain::StartRace()
     }
     StoreRaceConditions();
     race_ = std::make_unique<FrmRace>();
-    SetRaceEndHook([this] { FinishRace(*race_); });
+    // The hook lasts as long as this call, so it can never reach a window that is gone.
+    const auto raceEnd = ReplaceRaceEndHook([this] { FinishRace(*race_); });
     PrepareRace();
     hide();
     PlaceClientAt(*race_, ClientTopLeft(*this));

@@ -3,8 +3,10 @@
 // The main window: eight gates that take dropped picture files, the course choice and
 // the start button. It also keeps each gate's name text, picture and analysis canvas.
 
+#include "breeding/debug_sheet_hook.h"
 #include "foundation/colour_grid.h"
 #include "picture/picture_source.h"
+#include "race/race_hooks.h"
 #include "windows/gate_picture.h"
 
 #include <QImage>
@@ -22,6 +24,7 @@ namespace kestrova {
 
 class FrmRace;
 class FrmSelect;
+struct DroppedHorse;
 struct GateShowing;
 
 class FrmMain : public QWidget {
@@ -65,7 +68,8 @@ private:
     void DescribeGate(int gate);
     int GateForPaste() const;
     void ShowPedigree();
-    void ShowDropError();
+    void ShowDroppedHorse(int gate, const DroppedHorse& dropped);
+    void ShowDropError(const QString& reason);
     void StoreRaceConditions();
     void FinishRace(FrmRace& race);
     QSize DisplayBox() const;
@@ -79,6 +83,9 @@ private:
     QMenu* mnuUmaInfo_ = nullptr;
     FrmSelect* debugSheet_ = nullptr;
     std::unique_ptr<FrmRace> race_;
+    // The data sheet and its coats serve the race engine for the window's life, and no longer.
+    Seam<DebugSheetRefresher>::Replacement debugSheetRefresher_;
+    Seam<CoatSource>::Replacement coatSource_;
     QString lastFolder_;  // where the file dialog opens, for this run only
 };
 

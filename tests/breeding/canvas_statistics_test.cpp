@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/canvas_statistics.h"
-#include "tests/breeding/breeding_fixture.h"
+#include "tests/support/breeding_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "breeding/cross_bonus.h"
 #include "breeding/generation_error.h"
 #include "breeding/horse_abilities.h"
-#include "tests/breeding/breeding_fixture.h"
+#include "tests/support/breeding_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "breeding/debug_sheet_hook.h"
 #include "breeding/generation_error.h"
 #include "breeding/horse_generation.h"
-#include "tests/breeding/breeding_fixture.h"
+#include "tests/support/breeding_fixture.h"
 
 namespace kestrova::testing {
 namespace {
@@ -14,19 +14,6 @@ const ColourGrid kWhite = UniformGrid(0x00FFFFFF);
 
 class HorseGeneration : public BreedingFixture {
 protected:
-    void SetUp() override
-    {
-        BreedingFixture::SetUp();
-        SetDebugSheetRefresher([this] {
-            ++refreshes;
-            refreshedEntries = game.umaEntry;
-        });
-    }
-    void TearDown() override
-    {
-        SetDebugSheetRefresher({});
-        BreedingFixture::TearDown();
-    }
 
     void WriteExample(const SlotRecords& layout, const QString& dam = kExampleDam)
     {
@@ -35,6 +22,10 @@ protected:
 
     int refreshes = 0;
     std::array<UmaEntry, kGateCount> refreshedEntries{};
+    const Seam<DebugSheetRefresher>::Replacement refresher_ = ReplaceDebugSheetRefresher([this] {
+        ++refreshes;
+        refreshedEntries = game.umaEntry;
+    });
 };
 
 struct Example {
@@ -90,7 +81,7 @@ TEST_F(HorseGeneration, RefreshesTheDataSheetAfterTheGateHoldsTheHorse)
 
 TEST_F(HorseGeneration, RefreshWithoutADataSheetDoesNothing)
 {
-    SetDebugSheetRefresher({});
+    const auto noSheet = ReplaceDebugSheetRefresher({});
     WriteExample({{1, 1}, {2, 2}});
     GenerateHorse(0, kWhite, QStringLiteral("quiet"));
     EXPECT_EQ(game.umaEntry[0].spe, 14);

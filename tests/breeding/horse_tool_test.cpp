@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/breeding/breeding_fixture.h"
+#include "tests/support/breeding_fixture.h"
 #include "tools/grid_file.h"
 #include "tools/horse_json.h"
 #include "tools/tool_error.h"

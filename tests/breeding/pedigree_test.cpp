@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/generation_error.h"
 #include "breeding/pedigree.h"
-#include "tests/breeding/breeding_fixture.h"
+#include "tests/support/breeding_fixture.h"
 
 #include <QRegularExpression>
 

@@ -54,12 +54,13 @@ TEST_F(GameFolderTest, BesideTheProgramInABuildTreeAndInTheInstalledFoldersOther
     }
 }
 
-TEST_F(GameFolderTest, AGivenDataFolderWinsUntilCleared)
+TEST_F(GameFolderTest, AGivenDataFolderWinsWhileItsGuardLives)
 {
     const QString located = DataFolder();
-    SetDataFolder(Path(QStringLiteral("elsewhere")));
-    EXPECT_EQ(DataFolder(), Path(QStringLiteral("elsewhere")));
-    SetDataFolder({});
+    {
+        const auto elsewhere = ReplaceDataFolder(Path(QStringLiteral("elsewhere")));
+        EXPECT_EQ(DataFolder(), Path(QStringLiteral("elsewhere")));
+    }
     EXPECT_EQ(DataFolder(), located);
 }
 

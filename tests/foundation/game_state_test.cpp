@@ -14,14 +14,11 @@ protected:
     void SetUp() override
     {
         ResetGameState();
-        SetProgramEndHook([this](int status) { endStatuses.push_back(status); });
     }
-    void TearDown() override
-    {
-        SetProgramEndHook({});
-        ResetGameState();
-    }
+    void TearDown() override { ResetGameState(); }
     std::vector<int> endStatuses;
+    const Seam<ProgramEndHook>::Replacement programEnd_ =
+        ReplaceProgramEndHook([this](int status) { endStatuses.push_back(status); });
 };
 
 TEST_F(WindowProtocol, MainClearsTheGatesAndShowsTheMainWindow)
@@ -72,9 +69,14 @@ TEST(GameState, ResetReturnsEveryValueToItsStart)
 
 TEST(TickCounter, ReplaceableAndRestorable)
 {
-    SetTickSource([] { return 42u; });
-    EXPECT_EQ(GetTickCount(), 42u);
-    SetTickSource({});
+    {
+        const auto outer = ReplaceTickSource([] { return 42u; });
+        {
+            const auto inner = ReplaceTickSource([] { return 7u; });
+            EXPECT_EQ(GetTickCount(), 7u);
+        }
+        EXPECT_EQ(GetTickCount(), 42u);
+    }
     const uint32_t first = GetTickCount();
     EXPECT_LT(RealTickCount() - first, 60000u) << "the real counter never runs backwards";
 }

@@ -35,16 +35,11 @@ void PrintTo(const Golden& g, std::ostream* os) { *os << g.label; }
 
 class GoldenPicture : public ::testing::TestWithParam<Golden> {
 protected:
-    void SetUp() override
-    {
-        ResetGameState();
-        SetDataFolder(QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
-    }
-    void TearDown() override
-    {
-        SetDataFolder({});
-        ResetGameState();
-    }
+    void SetUp() override { ResetGameState(); }
+    void TearDown() override { ResetGameState(); }
+
+private:
+    const Seam<QString>::Replacement dataFolder_ = ReplaceDataFolder(QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
 };
 
 TEST_P(GoldenPicture, MakesItsHorse)

@@ -4,6 +4,7 @@
 
 #include "picture/picture_error.h"
 #include "picture/picture_loader.h"
+#include "picture/sanitizer_build.h"
 #include "tests/picture/picture_fixture.h"
 
 #include <QFile>
@@ -76,14 +77,27 @@ TEST_F(HostilePictureTest, AHangingDecoderIsStoppedAtTheTimeLimit)
     ExpectRefusedThenGoOn(loader, DataSource(CommentFloodJpeg()), "took too long");
 }
 
+// The comments swell the file, not the picture: the loader reads past them within its memory
+// and gives the picture behind them, as if they were not there. Under the address sanitizer,
+// whose bookkeeping swells every buffer, the loader's own limits stop it instead: a refusal.
 TEST_F(HostilePictureTest, ASwellingPictureStaysWithinTheLoadersMemory)
 {
     PictureLoader loader;
+    const LoadedPicture plain = loader.Load(DataSource(Encoded(Colours({8, 8}), "jpeg")), {64, 64});
+    const PictureSource swelling = FileSource(folder.Write(QStringLiteral("comments.jpg"), CommentHeavyJpeg()));
+#ifdef KESTROVA_ADDRESS_SANITIZER
     try {
-        loader.Load(FileSource(folder.Write(QStringLiteral("comments.jpg"), CommentHeavyJpeg())), {64, 64});
-    } catch (const PictureError&) {
-        // refused or decoded, either is fine: the game never holds the memory
+        loader.Load(swelling, {64, 64});
+        ADD_FAILURE() << "was read; expected the loader's limits to stop it";
+    } catch (const PictureError& error) {
+        const std::string why = error.what();
+        EXPECT_TRUE(why == "the picture loader stopped" || why == "the picture took too long") << why;
     }
+#else
+    const LoadedPicture swollen = loader.Load(swelling, {64, 64});
+    EXPECT_EQ(swollen.canvas, plain.canvas);
+    EXPECT_EQ(swollen.display, plain.display);
+#endif
     EXPECT_NO_THROW(loader.Load(FileSource(CommittedPicture("spots.png")), {64, 64}));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 // Pictures for the intake's tests: the committed ones, and small hostile files made on the spot.
 
+#include "tests/support/picture_bytes.h"
 #include "tests/support/png_bytes.h"
 
 #include <QByteArray>
@@ -13,9 +14,6 @@ namespace kestrova::testing {
 
 QString CommittedPicture(const char* name);
 QByteArray FileBytes(const QString& path);
-QByteArray Encoded(const QImage& picture, const char* format, int quality = -1);
-// A picture of smooth colours, different for every seed.
-QImage Colours(QSize size, int seed = 0);
 
 // An uncompressed 32-bit bitmap header claiming 2147483647 x 2147483647 pixels, and no pixels.
 QByteArray BoundlessBmp();

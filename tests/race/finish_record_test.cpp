@@ -23,9 +23,9 @@ protected:
         race.goalShown = kTrue;
         game.scrollTile = 4;
         game.scrollX = 32;
-        SetRaceEndHook([this] { ++ends; });
     }
     int ends = 0;
+    const Seam<RaceEndHook>::Replacement raceEnd_ = ReplaceRaceEndHook([this] { ++ends; });
 };
 
 TEST_F(FinalMove, OrdersTheRunnersAtTheLineByDistanceAndNeverRecordsANegativeMargin)

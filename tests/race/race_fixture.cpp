@@ -62,13 +62,6 @@ void RaceTest::SetUp()
 
 void RaceTest::TearDown()
 {
-    SetTickSource({});
-    SetSeedSource({});
-    SetEventPump({});
-    SetRaceEndHook({});
-    SetCoatSource({});
-    SetRaceView(nullptr);
-    SetDrawLog(nullptr);
     ResetGameState();
     ResetRaceState();
 }
@@ -79,9 +72,9 @@ void RaceTest::SetCourse(int16_t distance, int16_t dirt) { game.raceConditions =
 
 void RaceTest::RunSeededRace(uint64_t seed)
 {
-    SetSeedSource([seed] { return seed; });
+    const auto seeds = ReplaceSeedSource([seed] { return seed; });
     PrepareRace();
-    SetTickSource([now = uint32_t{0}]() mutable { return now += 11; });
+    const auto ticks = ReplaceTickSource([now = uint32_t{0}]() mutable { return now += 11; });
     RunRace();
 }
 

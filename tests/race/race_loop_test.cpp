@@ -29,13 +29,13 @@ protected:
     // Runs the loop on the given clock readings, for as many passes.
     PumpLog Run(std::deque<uint32_t> readings, std::size_t passes)
     {
-        SetTickSource([readings]() mutable {
+        const auto ticks = ReplaceTickSource([readings]() mutable {
             const uint32_t now = readings.front();
             readings.pop_front();
             return now;
         });
         PumpLog log;
-        SetEventPump([&log, passes](const StepDue& due) {
+        const auto pump = ReplaceEventPump([&log, passes](const StepDue& due) {
             log.emplace_back(race.frameCount, due.msUntilDue);
             if (log.size() == passes) race.raceOn = 0;
         });
@@ -63,11 +63,11 @@ TEST_F(RaceTest, ARaceRunsToItsEndAndHandsOverOnce)
     int ends = 0;
     int32_t pumpsAfterEnd = 0;
     int32_t pumps = 0;
-    SetRaceEndHook([&ends] {
+    const auto raceEnd = ReplaceRaceEndHook([&ends] {
         ++ends;
         EXPECT_EQ(race.raceOn, 0);
     });
-    SetEventPump([&](const StepDue&) {
+    const auto pump = ReplaceEventPump([&](const StepDue&) {
         ++pumps;
         pumpsAfterEnd += ends;
     });
@@ -84,7 +84,7 @@ TEST_F(RaceTest, NobodyMovesBeforeStep5AndTheRailWaitsForTheWholeField)
     SetCourse(12, 0);
     std::vector<RaceState> steps;
     std::vector<int16_t> scrollX;
-    SetEventPump([&](const StepDue&) {
+    const auto pump = ReplaceEventPump([&](const StepDue&) {
         steps.push_back(race);
         scrollX.push_back(game.scrollX);
     });
@@ -110,11 +110,15 @@ TEST_F(RaceTest, ASeedGivesTheSameRaceAndThePinnedOne)
     game.umaEntry[6] = Horse(0, 17, 22, 12, 1, 2);
     SetCourse(20, 1);
     std::vector<double> first;
-    SetDrawLog(&first);
-    RunSeededRace(2024);
+    {
+        const auto drawLog = ReplaceDrawLog(&first);
+        RunSeededRace(2024);
+    }
     std::vector<double> second;
-    SetDrawLog(&second);
-    RunSeededRace(2024);
+    {
+        const auto drawLog = ReplaceDrawLog(&second);
+        RunSeededRace(2024);
+    }
     EXPECT_EQ(second, first);
     EXPECT_EQ(race.frameCount, 1080);
     EXPECT_EQ(game.orderGate, (PerGate<int16_t>{4, 5, 1, 7, 2, 3, 0, 6}));

@@ -128,12 +128,12 @@ TEST_F(RaceTest, PreparationDrawsNoNumberAndReseedsFromTheClockOnce)
     EnterHorses(Horse(2, 22, 33, 18));
     SetCourse(30, 1);
     int seedings = 0;
-    SetSeedSource([&seedings] {
+    const auto seeds = ReplaceSeedSource([&seedings] {
         ++seedings;
         return uint64_t{7};
     });
     std::vector<double> draws;
-    SetDrawLog(&draws);
+    const auto drawLog = ReplaceDrawLog(&draws);
     PrepareRace();
     const RaceState first = race;
     PrepareRace();
@@ -150,12 +150,12 @@ TEST_F(RaceTest, PreparationDrawsNoNumberAndReseedsFromTheClockOnce)
 TEST_F(RaceTest, StartingPictureTakesTheSurfaceAndTheCoatsFromTheCoatSource)
 {
     RecordingView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     EnterHorses(Horse(1, 20, 25, 15));
     for (int16_t gate = 0; gate < kGateCount; ++gate) game.umaEntry[static_cast<std::size_t>(gate)].coat = gate;
     SetCourse(20, 1);
     PrepareRace();
-    SetCoatSource([](int16_t gate) { return static_cast<int16_t>(7 - gate); });
+    const auto coats = ReplaceCoatSource([](int16_t gate) { return static_cast<int16_t>(7 - gate); });
     PrepareRace();
     EXPECT_EQ(view.requests, (std::vector<std::string>{"start dirt=1 coats=01234567", "start dirt=1 coats=76543210"}));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/tick_counter.h"
+#include "race/courses.h"
 #include "race/race_hooks.h"
 #include "race/race_loop.h"
 #include "race/race_preparation.h"
@@ -58,10 +59,9 @@ UmaEntry RandomHorse(std::mt19937& rng)
 
 TEST_F(RaceTest, EveryRaceEndsWithinTheBoundWithAWholeFinishingOrder)
 {
-    constexpr int16_t courses[4][2] = {{12, 0}, {20, 0}, {30, 0}, {20, 1}};
     std::mt19937 rng(20240501);
     PerGate<int32_t> crossedAt{};
-    SetEventPump([&crossedAt](const StepDue&) {
+    const auto pump = ReplaceEventPump([&crossedAt](const StepDue&) {
         ASSERT_LE(race.frameCount, kStepBound);
         for (std::size_t i = 0; i < kGateCount; ++i)
             if (crossedAt[i] == 0 && race.umaX[i] >= kFinishX) crossedAt[i] = race.frameCount;
@@ -69,7 +69,7 @@ TEST_F(RaceTest, EveryRaceEndsWithinTheBoundWithAWholeFinishingOrder)
     int32_t worst = 0;
     for (int n = 0; n < kRaces; ++n) {
         for (UmaEntry& horse : game.umaEntry) horse = RandomHorse(rng);
-        SetCourse(courses[n % 4][0], courses[n % 4][1]);
+        game.raceConditions = kCourses[static_cast<std::size_t>(n) % kCourses.size()].conditions;
         crossedAt.fill(0);
         RunSeededRace(static_cast<uint64_t>(n));
         ASSERT_EQ(race.raceOn, 0);

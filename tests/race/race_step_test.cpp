@@ -3,7 +3,7 @@
 #include "race/race_step.h"
 #include "tests/race/race_fixture.h"
 
-#include <cmath>
+#include <array>
 
 namespace kestrova::test {
 namespace {
@@ -76,18 +76,14 @@ TEST_F(RaceTest, SectionsGiveTheirSpeedsAndDrawInGateOrder)
     race.umaSpeed.fill(-5);
     race.umaDist = {0, 149, 150, 640, 641, 1241, 2741, 2742};
     std::vector<double> draws;
-    SetDrawLog(&draws);
+    const auto drawLog = ReplaceDrawLog(&draws);
     Randomize(11);
     SetSpeeds();
+    // Seed 11 draws 0.16571, 0.77343, 0.37803, 0.69863, worked by hand: gate 0 at the start,
+    // 12 + floor(3 x 0.16571 + 1) = 13; gate 1, 12 + floor(3 x 0.77343 + 1) = 15; gate 4 early,
+    // floor(5 x 0.37803 + 12) - 3 = 10; gate 7 spurting, 15 + floor(3 x 0.69863 + 1) = 18.
     ASSERT_EQ(draws.size(), 4u);
-    EXPECT_EQ(race.umaSpeed[0], 12 + static_cast<int32_t>(std::floor(3 * draws[0] + 1)));
-    EXPECT_EQ(race.umaSpeed[1], 12 + static_cast<int32_t>(std::floor(3 * draws[1] + 1)));
-    EXPECT_EQ(race.umaSpeed[2], 17);
-    EXPECT_EQ(race.umaSpeed[3], 17);
-    EXPECT_EQ(race.umaSpeed[4], static_cast<int32_t>(std::floor(5 * draws[2] + 12)) - 3);
-    EXPECT_EQ(race.umaSpeed[5], 19);
-    EXPECT_EQ(race.umaSpeed[6], -5);  // exactly at the gap: kept
-    EXPECT_EQ(race.umaSpeed[7], 15 + static_cast<int32_t>(std::floor(3 * draws[3] + 1)));
+    EXPECT_EQ(race.umaSpeed, (PerGate<int32_t>{13, 15, 17, 17, 10, 19, -5, 18}));  // gate 6, exactly at the gap: kept
     for (std::size_t i = 0; i < kGateCount; ++i) EXPECT_EQ(race.spurtOn[i], 0) << i;
 }
 
@@ -104,9 +100,9 @@ protected:
         race.raceSpe[2] = 24;
         race.raceSpi[2] = 20;
         race.spurtBonus[2] = 4;
-        SetDrawLog(&draws);
     }
     std::vector<double> draws;
+    const Seam<std::vector<double>*>::Replacement drawLog_ = ReplaceDrawLog(&draws);
 };
 
 TEST_F(SpurtComparison, AStrongerRivalLeavesOnlyTheCoinDrawn)
@@ -127,20 +123,19 @@ TEST_F(SpurtComparison, AStrongerRivalLeavesOnlyTheCoinDrawn)
 TEST_F(SpurtComparison, AnEqualRivalGivesTheBonusWhenTheCoinShows0)
 {
     race.raceSpi[5] = 20;
-    int bonuses = 0;
-    for (uint64_t seed = 0; seed < 20; ++seed) {
+    // Per seed 0 to 19: 13 with no reserve left, and a bonus of 4 to 6 where the coin shows 0,
+    // which takes a second draw.
+    constexpr std::array<int32_t, 20> kSpeeds = {19, 17, 13, 13, 13, 13, 13, 13, 19, 13, 13, 19, 18, 13, 13, 13, 19, 13, 19, 13};
+    for (uint64_t seed = 0; seed < kSpeeds.size(); ++seed) {
+        SCOPED_TRACE(seed);
         Randomize(seed);
         draws.clear();
         race.raceSta[2] = 0;
         SetSpeeds();
-        const bool coinIs0 = std::floor(2 * draws.at(0)) == 0;
-        ASSERT_EQ(draws.size(), coinIs0 ? 2u : 1u);
-        const int32_t bonus = coinIs0 ? static_cast<int32_t>(std::floor(3 * draws[1] + 4)) : 0;
-        EXPECT_EQ(race.umaSpeed[2], 13 + bonus);  // no reserve left: 13
+        EXPECT_EQ(race.umaSpeed[2], kSpeeds[seed]);
+        EXPECT_EQ(draws.size(), kSpeeds[seed] > 13 ? 2u : 1u);
         EXPECT_EQ(race.raceSta[2], 0);
-        bonuses += coinIs0;
     }
-    EXPECT_GT(bonuses, 0);
 }
 
 // The first tile fed is the rest of plain tile 1; then tiles 2 (plain) and 3 (post),
@@ -148,7 +143,7 @@ TEST_F(SpurtComparison, AnEqualRivalGivesTheBonusWhenTheCoinShows0)
 TEST_F(RaceTest, RailFeedsFromTheThirdColumnOfTheFirstTileAndPostsEveryThirdTile)
 {
     RecordingView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     game.scrollTile = 1;
     game.scrollX = 0;
     for (int column = 0; column < 3 + 24; ++column) ScrollSaku();
@@ -163,7 +158,7 @@ TEST_F(RaceTest, RailFeedsFromTheThirdColumnOfTheFirstTileAndPostsEveryThirdTile
 TEST_F(RaceTest, GoalFeedsThreeColumnsThenIsShown)
 {
     RecordingView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     game.scrollTile = 2;
     game.scrollX = 16;
     for (int call = 0; call < 3; ++call) DrawGoal();
@@ -178,7 +173,7 @@ TEST_F(RaceTest, GoalFeedsThreeColumnsThenIsShown)
 TEST_F(RaceTest, MoveErasesDrawsPresentsAndCyclesTheSpriteCells)
 {
     RecordingView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     game.raceConditions.dirt = 1;
     race.umaSpeed[3] = 10;
     race.animFrame[3] = 2;

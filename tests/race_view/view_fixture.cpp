@@ -41,14 +41,10 @@ void RaceViewTest::SetUp()
 {
     ResetGameState();
     ResetRaceState();
-    SetRaceView(&view);
 }
 
 void RaceViewTest::TearDown()
 {
-    SetRaceView(nullptr);
-    SetCoatSource({});
-    SetSeedSource({});
     ResetGameState();
     ResetRaceState();
 }
@@ -57,8 +53,8 @@ void RaceViewTest::Prepare(int16_t surface, const PerGate<int16_t>& coats)
 {
     dirt = surface;
     game.raceConditions = {20, surface};
-    SetCoatSource([coats](int16_t gate) { return coats[static_cast<std::size_t>(gate)]; });
-    SetSeedSource([] { return uint64_t{5}; });
+    const auto coatSource = ReplaceCoatSource([coats](int16_t gate) { return coats[static_cast<std::size_t>(gate)]; });
+    const auto seeds = ReplaceSeedSource([] { return uint64_t{5}; });
     PrepareRace();
 }
 

@@ -29,6 +29,7 @@ protected:
     QRgb TrackColour() const;
 
     RacePictureView view;
+    const Seam<RaceView*>::Replacement installed_ = ReplaceRaceView(&view);
     const FrmPicture& store = frmPicture();
     int16_t dirt = 0;
 };

@@ -10,20 +10,10 @@ void StudBookFixture::SetUp()
 {
     ResetGameState();
     ASSERT_TRUE(folder_.isValid());
-    SetDataFolder(folder_.path());
-    SetFatalErrorReporter([this](const QString& title, const QString& text) {
-        ++fatalErrors;
-        lastTitle = title;
-        lastText = text;
-    });
-    SetProgramEndHook([](int) {});
 }
 
 void StudBookFixture::TearDown()
 {
-    SetDataFolder({});
-    SetFatalErrorReporter({});
-    SetProgramEndHook({});
     ResetGameState();
 }
 

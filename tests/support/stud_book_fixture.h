@@ -35,6 +35,14 @@ protected:
 
 private:
     QTemporaryDir folder_;
+    const Seam<QString>::Replacement dataFolder_ = ReplaceDataFolder(folder_.path());
+    const Seam<FatalErrorReporter>::Replacement reporter_ =
+        ReplaceFatalErrorReporter([this](const QString& title, const QString& text) {
+            ++fatalErrors;
+            lastTitle = title;
+            lastText = text;
+        });
+    const Seam<ProgramEndHook>::Replacement programEnd_ = ReplaceProgramEndHook([](int) {});
 };
 
 // Runs the call and reports whether it took the fatal error path.

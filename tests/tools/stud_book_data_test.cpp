@@ -6,6 +6,7 @@
 #include "foundation/game_state.h"
 #include "foundation/stud_book_format.h"
 #include "foundation/stud_book_reader.h"
+#include "tests/support/stud_book_fixture.h"
 #include "tools/inbreeding_stats.h"
 #include "tools/stud_book_source.h"
 
@@ -29,16 +30,11 @@ int RecordsOf(int16_t fileNo) { return static_cast<int>(Committed(fileNo).size()
 
 class StudBookData : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetGameState();
-        SetDataFolder(kDataFolder);
-    }
-    void TearDown() override
-    {
-        SetDataFolder({});
-        ResetGameState();
-    }
+    void SetUp() override { ResetGameState(); }
+    void TearDown() override { ResetGameState(); }
+
+private:
+    const Seam<QString>::Replacement dataFolder_ = ReplaceDataFolder(kDataFolder);
 };
 
 TEST_F(StudBookData, PackingTheSourceReproducesTheCommittedFiles)
@@ -49,10 +45,14 @@ TEST_F(StudBookData, PackingTheSourceReproducesTheCommittedFiles)
             << LayoutOf(fileNo).fileName << " is stale: run kestrova-tool studbook pack";
 }
 
+// A record that does not read is a failed assertion here, not the end of the test program.
 TEST_F(StudBookData, EveryRecordReadsBack)
 {
+    const auto reporter = ReplaceFatalErrorReporter([](const QString&, const QString&) {});
+    const auto programEnd = ReplaceProgramEndHook([](int) {});
     for (int16_t fileNo = 0; fileNo < kStudBookFileCount; ++fileNo)
-        for (int i = 0; i < RecordsOf(fileNo); ++i) ReadStudBook(fileNo, i);
+        for (int i = 0; i < RecordsOf(fileNo); ++i)
+            EXPECT_FALSE(testing::EndsTheProgram([&] { ReadStudBook(fileNo, i); })) << LayoutOf(fileNo).fileName << " record " << i;
     EXPECT_GE(RecordsOf(kStallionFile), 33);
     EXPECT_GE(RecordsOf(kMareFile), 32);
     EXPECT_GE(RecordsOf(kAncestorFile), 456);

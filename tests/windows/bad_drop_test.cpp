@@ -3,12 +3,12 @@
 // horse or in the drop error, and a refused drop leaves the gate exactly as it was.
 
 #include "foundation/game_state.h"
+#include "tests/support/picture_bytes.h"
 #include "tests/support/png_bytes.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_main.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,22 +27,8 @@ constexpr int kLoadedGate = 2;
 constexpr int kEmptyGate = 5;
 constexpr qint64 kHangGuardMs = 5000;
 
-QByteArray Encoded(const QImage& picture, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(picture.save(&buffer, format)) << format;
-    return bytes;
-}
-
-QImage Colours(int width, int height, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage picture(width, height, format);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.setPixelColor(x, y, QColor((x * 37) % 256, (y * 59) % 256, (x + y) % 256));
-    return picture;
-}
+using testing::Colours;
+using testing::Encoded;
 
 QByteArray Committed(const char* name)
 {
@@ -54,7 +40,7 @@ QByteArray Committed(const char* name)
 // A real JPEG whose frame header claims 65000 x 65000 pixels.
 QByteArray HugeJpeg()
 {
-    QByteArray bytes = Encoded(Colours(16, 16), "JPEG");
+    QByteArray bytes = Encoded(Colours({16, 16}), "JPEG");
     const qsizetype frame = bytes.indexOf("\xFF\xC0");
     EXPECT_GT(frame, 0);
     qToBigEndian<quint16>(65000, bytes.data() + frame + 5);
@@ -79,7 +65,7 @@ public:
         return Path(name);
     }
 
-    QString Picture(const QString& name, const QImage& picture = Colours(40, 30), const char* format = "PNG") const
+    QString Picture(const QString& name, const QImage& picture = Colours({40, 30}), const char* format = "PNG") const
     {
         return File(name, Encoded(picture, format));
     }
@@ -128,9 +114,6 @@ private:
     QString folder_;
 };
 
-// Root reads a file without permissions; then the case is still run, as a picture that reads.
-Outcome UnreadableOutcome() { return ::geteuid() == 0 ? Outcome::Horse : Outcome::Refused; }
-
 using CanvasCheck = std::function<void(const ColourGrid&)>;
 
 struct BadDrop {
@@ -143,16 +126,19 @@ struct BadDrop {
 
 const QString kLongStem = QString(82, QChar(u'駿'));  // 246 bytes of UTF-8; with ".png", 250
 
+// Root reads a file without permissions, so that case runs only for another user.
+bool RootReadsEveryFile() { return ::geteuid() == 0; }
+
 std::vector<BadDrop> Cases()
 {
-    const QByteArray png = Encoded(Colours(40, 30), "PNG");
-    const QByteArray jpeg = Encoded(Colours(40, 30), "JPEG");
-    const QByteArray bmp = Encoded(Colours(40, 30), "BMP");
-    const QByteArray webp = Encoded(Colours(40, 30), "WEBP");
+    const QByteArray png = Encoded(Colours({40, 30}), "PNG");
+    const QByteArray jpeg = Encoded(Colours({40, 30}), "JPEG");
+    const QByteArray bmp = Encoded(Colours({40, 30}), "BMP");
+    const QByteArray webp = Encoded(Colours({40, 30}), "WEBP");
     const QByteArray gif = Committed("animated.gif");
     using I = const Inputs&;
     using O = Outcome;
-    return {
+    std::vector<BadDrop> cases = {
         {"empty file", [](I in) { return QStringList{in.File("empty.png", {})}; }, O::Refused},
         {"truncated PNG", [=](I in) { return QStringList{in.File("cut.png", png.left(png.size() / 2))}; }, O::Refused},
         {"PNG without its end", [=](I in) { return QStringList{in.File("tail.png", png.left(png.size() - 12))}; }, O::Refused},
@@ -168,7 +154,6 @@ std::vector<BadDrop> Cases()
         {"PNG signature, then noise", [](I in) { return QStringList{in.File("noise.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, '\x7f'))}; }, O::Refused},
         {"noise named .jpg", [](I in) { return QStringList{in.File("noise.jpg", QByteArray(500, '\xd3'))}; }, O::Refused},
         {"a directory", [](I in) { return QStringList{in.Folder("folder.png")}; }, O::Refused},
-        {"an unreadable file", [](I in) { return QStringList{in.Unreadable("locked.png")}; }, UnreadableOutcome(), u"locked"_qs},
         {"a FIFO", [](I in) { return QStringList{in.Fifo("pipe.png")}; }, O::Refused},
         {"a character device", [](I) { return QStringList{QStringLiteral("/dev/zero")}; }, O::Refused},
         {"a dangling symlink", [](I in) { return QStringList{in.Link("dangling.png", in.Path("nowhere.png"))}; }, O::Refused},
@@ -177,24 +162,24 @@ std::vector<BadDrop> Cases()
         {"a sparse file of 300 MB", [](I in) { return QStringList{in.Sparse("sparse.png", qint64{300} << 20)}; }, O::Refused},
         {"30000 x 30000 PNG", [](I in) { return QStringList{in.File("huge.png", testing::PngClaiming(30000, 30000))}; }, O::Refused},
         {"65000 x 65000 JPEG", [](I in) { return QStringList{in.File("huge.jpg", HugeJpeg())}; }, O::Refused},
-        {"1 x 1 pixel", [](I in) { return QStringList{in.Picture("dot.png", Colours(1, 1))}; }, O::Horse, u"dot"_qs},
-        {"20000 x 1 pixels", [](I in) { return QStringList{in.Picture("strip.png", Colours(20000, 1))}; }, O::Horse},
+        {"1 x 1 pixel", [](I in) { return QStringList{in.Picture("dot.png", Colours({1, 1}))}; }, O::Horse, u"dot"_qs},
+        {"20000 x 1 pixels", [](I in) { return QStringList{in.Picture("strip.png", Colours({20000, 1}))}; }, O::Horse},
         {"an animated GIF: its first frame", [=](I in) { return QStringList{in.File("animated.gif", gif)}; }, O::Horse, u"animated"_qs,
          [](const ColourGrid& canvas) { EXPECT_EQ(canvas.At(16, 16), 0x2030C0u); }},
         {"a CMYK JPEG", [](I in) { return QStringList{in.File("cmyk.jpg", Committed("cmyk.jpg"))}; }, O::Horse},
-        {"a 16-bit PNG", [](I in) { return QStringList{in.Picture("deep.png", Colours(20, 20, QImage::Format_RGBA64))}; }, O::Horse},
+        {"a 16-bit PNG", [](I in) { return QStringList{in.Picture("deep.png", Colours({20, 20}, 0, QImage::Format_RGBA64))}; }, O::Horse},
         {"a fully transparent PNG: white", [](I in) {
              QImage clear(20, 20, QImage::Format_ARGB32);
              clear.fill(Qt::transparent);
              return QStringList{in.Picture("clear.png", clear)};
          }, O::Horse, u"clear"_qs,
          [](const ColourGrid& canvas) { EXPECT_EQ(canvas.At(0, 0), 0xFFFFFFu); EXPECT_EQ(canvas.At(31, 31), 0xFFFFFFu); }},
-        {"a 1-bit PNG", [](I in) { return QStringList{in.Picture("mono.png", Colours(33, 17).convertToFormat(QImage::Format_Mono))}; }, O::Horse},
+        {"a 1-bit PNG", [](I in) { return QStringList{in.Picture("mono.png", Colours({33, 17}).convertToFormat(QImage::Format_Mono))}; }, O::Horse},
         {"a name outside Shift_JIS", [](I in) { return QStringList{in.Picture(u"🐎한글馬.png"_qs)}; }, O::Horse},
         {"a name of 250 bytes", [](I in) { return QStringList{in.Picture(kLongStem + ".png")}; }, O::Horse, QString(9, QChar(u'駿'))},
         {"a name that is only an extension", [](I in) { return QStringList{in.Picture(".png")}; }, O::Horse, QString()},
         {"a name with dots and spaces", [](I in) { return QStringList{in.Picture("my horse. v2 .final.png")}; }, O::Horse, u"my horse. v2 .fina"_qs},
-        {"several files, all pictures", [](I in) { return QStringList{in.Picture("first.png"), in.Picture("second.jpg", Colours(8, 8), "JPEG")}; }, O::Horse, u"second"_qs},
+        {"several files, all pictures", [](I in) { return QStringList{in.Picture("first.png"), in.Picture("second.jpg", Colours({8, 8}), "JPEG")}; }, O::Horse, u"second"_qs},
         {"several files, a bad one among them", [](I in) {
              return QStringList{in.Picture("good1.png"), in.File("bad.png", "not a picture"), in.Picture("good2.png")};
          }, O::Refused},
@@ -202,6 +187,9 @@ std::vector<BadDrop> Cases()
         {"the same file twice", [](I in) { const QString p = in.Picture("twice.png"); return QStringList{p, p}; }, O::Horse, u"twice"_qs},
         {"nothing at all", [](I) { return QStringList{}; }, O::Refused},
     };
+    if (!RootReadsEveryFile())
+        cases.push_back({"an unreadable file", [](I in) { return QStringList{in.Unreadable("locked.png")}; }, O::Refused});
+    return cases;
 }
 
 int OpenFileCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
@@ -252,11 +240,11 @@ protected:
 
 TEST_F(BadDrops, EachEndsInAHorseOrTheDropErrorAndARefusalChangesNothing)
 {
-    if (::geteuid() == 0) std::printf("note: running as root, so a file without permissions still reads\n");
+    if (RootReadsEveryFile()) std::printf("skipped: an unreadable file, since root reads a file without permissions\n");
     FrmMain frmMain;
     frmMain.show();
     const Inputs in(folder.path());
-    frmMain.DropFiles(kLoadedGate, {in.Picture(QStringLiteral("元の馬.png"), Colours(30, 30))});
+    frmMain.DropFiles(kLoadedGate, {in.Picture(QStringLiteral("元の馬.png"), Colours({30, 30}))});
     ASSERT_EQ(game.gateLoaded[kLoadedGate], kTrue);
     frmMain.DropFiles(kEmptyGate, {});  // the first message box opens the toolkit's own files, once
     const int openFilesBefore = OpenFileCount();

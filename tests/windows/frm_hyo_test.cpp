@@ -21,21 +21,16 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        book_ = QDir(folder.path()).filePath(QStringLiteral("book"));
         ASSERT_TRUE(QDir().mkpath(book_));
         for (int16_t fileNo : {kStallionFile, kMareFile, kAncestorFile}) {
             const QString name = QString::fromLatin1(LayoutOf(fileNo).fileName);
             ASSERT_TRUE(QFile::copy(Source(name), Ancestors(name)));
         }
-        SetDataFolder(book_);
-        SetFatalErrorReporter(
-            [this](const QString& title, const QString& text) { fatalErrors.emplace_back(title, text); });
     }
     void TearDown() override
     {
         // A program end in the middle of a drop leaves its busy pointer; the game would be gone.
         while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
-        SetFatalErrorReporter({});
         GameFixture::TearDown();
     }
     QString Ancestors(const QString& name = QStringLiteral("UMA3.dat")) const { return QDir(book_).filePath(name); }
@@ -74,7 +69,10 @@ protected:
     std::vector<std::pair<QString, QString>> fatalErrors;  // title and text
 
 private:
-    QString book_;
+    const QString book_ = QDir(folder.path()).filePath(QStringLiteral("book"));
+    const Seam<QString>::Replacement bookFolder_ = ReplaceDataFolder(book_);
+    const Seam<FatalErrorReporter>::Replacement reporter_ =
+        ReplaceFatalErrorReporter([this](const QString& title, const QString& text) { fatalErrors.emplace_back(title, text); });
 };
 
 // Not a number, too large for 32 bits either way, empty: the conversion fails. -2147483648

@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/windows/game_fixture.h"
 
-#include "foundation/data_folder.h"
 #include "foundation/game_state.h"
-#include "foundation/program_end.h"
-#include "foundation/tick_counter.h"
-#include "race/race_hooks.h"
-#include "race/race_random.h"
 #include "race/race_state.h"
 #include "windows/frm_main.h"
 
@@ -21,20 +16,12 @@ void GameFixture::SetUp()
 {
     ResetGameState();
     ResetRaceState();
-    SetDataFolder(QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
-    SetProgramEndHook([this](int status) { programEnds.push_back(status); });
-    SetTickSource([this] { return now; });
-    SetEventPump([this](const StepDue& due) {
-        QApplication::processEvents();
-        now += due.msUntilDue > 0 ? due.msUntilDue : 1;
-    });
-    SetSeedSource([] { return uint64_t{20261211}; });
     // Message boxes are modal; answer each one as soon as it is shown.
     messageAnswerer_.setInterval(5);
     QObject::connect(&messageAnswerer_, &QTimer::timeout, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
-        messages.push_back({box->windowTitle(), box->text(), box->icon()});
+        messages.push_back({box->windowTitle(), box->text(), box->icon(), box->detailedText()});
         box->accept();
     });
     messageAnswerer_.start();
@@ -43,13 +30,14 @@ void GameFixture::SetUp()
 void GameFixture::TearDown()
 {
     messageAnswerer_.stop();
-    SetEventPump({});
-    SetTickSource({});
-    SetSeedSource({});
-    SetProgramEndHook({});
-    SetDataFolder({});
     ResetRaceState();
     ResetGameState();
+}
+
+void GameFixture::PumpEvents(const StepDue& due)
+{
+    QApplication::processEvents();
+    now += due.msUntilDue > 0 ? due.msUntilDue : 1;
 }
 
 QString GameFixture::WriteFile(const QString& fileName, const QByteArray& bytes)

@@ -3,6 +3,12 @@
 // A game in a test: the real stud book, a fake clock that the event pump advances,
 // recorded program ends, and message boxes answered as soon as they open.
 
+#include "foundation/data_folder.h"
+#include "foundation/program_end.h"
+#include "foundation/tick_counter.h"
+#include "race/race_hooks.h"
+#include "race/race_random.h"
+
 #include <QImage>
 #include <QMessageBox>
 #include <QStringList>
@@ -22,6 +28,7 @@ struct SeenMessage {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    QString details;
 };
 
 class GameFixture : public ::testing::Test {
@@ -42,6 +49,15 @@ protected:
 
 private:
     QTimer messageAnswerer_;
+    const Seam<QString>::Replacement dataFolder_ = ReplaceDataFolder(QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
+    const Seam<ProgramEndHook>::Replacement programEnd_ =
+        ReplaceProgramEndHook([this](int status) { programEnds.push_back(status); });
+    const Seam<TickSource>::Replacement ticks_ = ReplaceTickSource([this] { return now; });
+    // Each pass of the race loop handles the window events, then the clock moves on to the next step.
+    const Seam<EventPump>::Replacement pump_ = ReplaceEventPump([this](const StepDue& due) { PumpEvents(due); });
+    const Seam<SeedSource>::Replacement seeds_ = ReplaceSeedSource([] { return uint64_t{20261211}; });
+
+    void PumpEvents(const StepDue& due);
 };
 
 }  // namespace kestrova

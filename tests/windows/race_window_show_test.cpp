@@ -2,9 +2,9 @@
 // The race window appears as the player first sees it: titled with its course, at the place of
 // the main window it replaces.
 
-#include "race/frm_race.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_main.h"
+#include "windows/frm_race.h"
 #include "windows/frm_result.h"
 
 #include <QApplication>

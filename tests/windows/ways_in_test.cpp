@@ -4,7 +4,6 @@
 // fills the gates and starts the race. Names and tooltips tell whose horse is whose.
 
 #include "foundation/game_state.h"
-#include "foundation/text_helpers.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/file_chooser.h"
 #include "windows/frm_main.h"
@@ -69,14 +68,9 @@ protected:
         frmMain = std::make_unique<FrmMain>();
         frmMain->show();
         QApplication::setActiveWindow(frmMain.get());
-        SetFileChooser([this](QWidget*, const QString& startFolder) {
-            startFolders.push_back(startFolder);
-            return chosen;
-        });
     }
     void TearDown() override
     {
-        SetFileChooser({});
         QGuiApplication::clipboard()->clear();
         frmMain.reset();
         GameFixture::TearDown();
@@ -134,6 +128,10 @@ protected:
     std::unique_ptr<FrmMain> frmMain;
     QString chosen;
     std::vector<QString> startFolders;
+    const Seam<FileChooser>::Replacement chooser_ = ReplaceFileChooser([this](QWidget*, const QString& startFolder) {
+        startFolders.push_back(startFolder);
+        return chosen;
+    });
 };
 
 TEST_F(WaysIn, EachWayLoadsAnEmptyGateAndReplacesALoadedOne)
@@ -260,10 +258,9 @@ TEST_F(WaysIn, TooltipsAndAccessibleNamesTellWhoseHorseIsWhose)
     EXPECT_TRUE(frmMain->Image1(2)->toolTip().contains(u"ダブルクリック"_qs));
     EXPECT_TRUE(frmMain->Image1(2)->toolTip().contains(u"Ctrl+V"_qs));
     frmMain->DropFiles(2, {WritePicture(QStringLiteral("ハヤテ.png"), 2)});
-    const UmaEntry& horse = game.umaEntry[2];
     EXPECT_EQ(frmMain->Image1(2)->accessibleName(), u"3枠 ハヤテ"_qs);
-    EXPECT_EQ(frmMain->Image1(2)->toolTip(), QStringLiteral("3枠　ハヤテ\n%1・%2\n父 %3 × 母 %4")
-                                                 .arg(SeiStr(horse.sex), KeiStr(horse.coat), horse.fName, horse.mName));
+    // The fixture's second picture on the committed stud book: a white colt of these parents.
+    EXPECT_EQ(frmMain->Image1(2)->toolTip(), u"3枠　ハヤテ\n牡・白毛\n父 オータムピーク × 母 ルビーマーチ"_qs);
 
     game.orderGate = {2, 0, 1, 3, 4, 5, 6, 7};
     const FrmResult result(frmMain->Showing(), {});

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
-#include "race/frm_race.h"
-#include "race/margin_words.h"
 #include "race/race_hooks.h"
 #include "race/race_state.h"
 #include "tests/windows/game_fixture.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
+#include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/window_look.h"
 
@@ -32,15 +31,19 @@ Window* OpenWindow()
     return nullptr;
 }
 
-void ExpectResultShowsTheRace(const FrmMain& frmMain, const FrmResult& result)
+// The race of the fixture's eight pictures on the dirt 2000 m with the fixture's seed, as it is run
+// today: the finishing order and the margins behind places 1 to 7, in course units and in words.
+void ExpectResultShowsTheRace(const FrmResult& result)
 {
     EXPECT_EQ(result.Label3()->text(), u"ダート2000m"_qs);
-    std::array<int16_t, 8> gates = game.orderGate;
-    std::sort(gates.begin(), gates.end());
-    EXPECT_EQ(gates, (std::array<int16_t, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
-    for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(result.Label8(k)->text(), frmMain.LblUmaName(game.orderGate[k])->text());
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(result.Label6(k)->text(), ChakusaText(race.chakusa[k]));
+    EXPECT_EQ(game.orderGate, (std::array<int16_t, 8>{7, 3, 2, 0, 5, 1, 4, 6}));
+    const std::array<const char16_t*, 8> names = {u"ウマ8号", u"ウマ4号", u"ウマ3号", u"ウマ1号", u"ウマ6号", u"ウマ2号", u"ウマ5号", u"ウマ7号"};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(result.Label8(k)->text(), QString::fromUtf16(names[static_cast<std::size_t>(k)])) << k;
+    EXPECT_EQ((std::array<int32_t, 7>{race.chakusa[0], race.chakusa[1], race.chakusa[2], race.chakusa[3], race.chakusa[4],
+                                      race.chakusa[5], race.chakusa[6]}),
+              (std::array<int32_t, 7>{60, 9, 37, 63, 52, 17, 180}));
+    const std::array<const char16_t*, 7> margins = {u"2馬身", u"首", u"1馬身", u"2馬身", u"2馬身", u"1/4", u"4馬身"};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(result.Label6(k)->text(), QString::fromUtf16(margins[static_cast<std::size_t>(k)])) << k;
 }
 
 TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
@@ -58,7 +61,7 @@ TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
     EXPECT_EQ(OpenWindow<FrmRace>(), nullptr) << "the race window closes when the race ends";
     FrmResult* result = OpenWindow<FrmResult>();
     ASSERT_NE(result, nullptr);
-    ExpectResultShowsTheRace(frmMain, *result);
+    ExpectResultShowsTheRace(*result);
     const int firstRaceSteps = race.frameCount;
     EXPECT_GT(firstRaceSteps, 100);
 
@@ -75,7 +78,7 @@ TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
     frmMain.Command1()->click();  // the same horses race again at once
     result = OpenWindow<FrmResult>();
     ASSERT_NE(result, nullptr);
-    ExpectResultShowsTheRace(frmMain, *result);
+    ExpectResultShowsTheRace(*result);
     result->close();  // by its close box
     EXPECT_EQ(programEnds, std::vector<int>{0});
 }
@@ -93,7 +96,7 @@ TEST_F(WholeGame, EachWindowOpensWithItsClientAreaWhereTheReplacedOnesWas)
     LoadAllGates(frmMain);
     frmMain.move(300, 200);  // the player has moved each window by its title bar
     QPoint raceClient;
-    SetEventPump([&](const StepDue& due) {
+    const auto pump = ReplaceEventPump([&](const StepDue& due) {
         if (race.frameCount == 1) raceClient = Client(*OpenWindow<FrmRace>());
         now += due.msUntilDue > 0 ? due.msUntilDue : 1;
     });

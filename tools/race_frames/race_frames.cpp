@@ -67,18 +67,14 @@ RaceFrames DrawSeededRace(uint64_t seed, int16_t dirt)
     EnterField();
     game.raceConditions = {20, dirt};
     RacePictureView view;
-    SetRaceView(&view);
+    const auto installed = ReplaceRaceView(&view);
     RaceFrames frames;
-    SetEventPump([&](const StepDue&) { Pick(view.Image(), frames); });
-    SetSeedSource([seed] { return seed; });
+    const auto pump = ReplaceEventPump([&](const StepDue&) { Pick(view.Image(), frames); });
+    const auto seeds = ReplaceSeedSource([seed] { return seed; });
     // Every reading is a step later, so every pass of the loop runs one step.
-    SetTickSource([now = uint32_t{0}]() mutable { return now += kFrameWait + 1; });
+    const auto ticks = ReplaceTickSource([now = uint32_t{0}]() mutable { return now += kFrameWait + 1; });
     PrepareRace();
     RunRace();
-    SetTickSource({});
-    SetSeedSource({});
-    SetEventPump({});
-    SetRaceView(nullptr);
     return frames;
 }
 

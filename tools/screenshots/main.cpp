@@ -6,12 +6,12 @@
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
 #include "foundation/tick_counter.h"
-#include "race/frm_race.h"
 #include "race/race_hooks.h"
 #include "race/race_random.h"
 #include "race/race_state.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
+#include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/gothic_fonts.h"
 
@@ -111,9 +111,9 @@ int main(int argc, char** argv)
     // A fixed race on a fake clock; the race window is taken on the way.
     uint32_t now = 0;
     bool raceTaken = false;
-    SetTickSource([&] { return now; });
-    SetSeedSource([] { return uint64_t{7}; });
-    SetEventPump([&](const StepDue& due) {
+    const auto ticks = ReplaceTickSource([&] { return now; });
+    const auto seeds = ReplaceSeedSource([] { return uint64_t{7}; });
+    const auto pump = ReplaceEventPump([&](const StepDue& due) {
         QApplication::processEvents();
         now += due.msUntilDue > 0 ? due.msUntilDue : 1;
         for (QWidget* widget : QApplication::topLevelWidgets())

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "race/frm_race.h"
+#include "windows/frm_race.h"
 
 #include "foundation/window_protocol.h"
-#include "race/sunken_border.h"
+#include "windows/sunken_border.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -58,7 +58,7 @@ void RaceViewBox::ShowView(const QRegion& changed)
     update(changed.translated(contentsRect().topLeft()));
 }
 
-FrmRace::FrmRace()
+FrmRace::FrmRace() : viewInstalled_(ReplaceRaceView(&view_))
 {
     LookLikeRaceWindow(*this);
     picture2_ = new RaceViewBox(view_.Image(), this);
@@ -68,14 +68,9 @@ FrmRace::FrmRace()
     }
     view_.SetPresentHandler([this](const QImage&, const QRegion& changed) { picture2_->ShowView(changed); });
     view_.SetReadoutsHandler([this](const RaceReadouts& readouts) { ShowReadouts(readouts); });
-    SetRaceView(&view_);
 }
 
-// A newer race window may already have put its own view in place.
-FrmRace::~FrmRace()
-{
-    if (&CurrentRaceView() == &view_) SetRaceView(nullptr);
-}
+FrmRace::~FrmRace() = default;
 
 void FrmRace::ShowReadouts(const RaceReadouts& r)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "race/sunken_border.h"
+#include "windows/sunken_border.h"
 
 #include <QPainter>
 

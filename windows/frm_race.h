@@ -33,7 +33,7 @@ private:
 class FrmRace final : public QWidget {
     Q_OBJECT
 public:
-    // Installs the window's view as the race view.
+    // Installs the window's view as the race view, for the window's life.
     FrmRace();
     ~FrmRace() override;
 
@@ -49,6 +49,7 @@ private:
     void ShowReadouts(const RaceReadouts& readouts);
 
     RacePictureView view_;
+    const Seam<RaceView*>::Replacement viewInstalled_;  // the race draws here while the window lives
     RaceViewBox* picture2_ = nullptr;
     std::array<QLabel*, 7> labels_{};
 };

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "race/frm_race.h"
+#include "windows/frm_race.h"
 
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
 #include "foundation/tick_counter.h"
 #include "foundation/window_protocol.h"
 #include "race/race_state.h"
-#include "race/window_event_pump.h"
+#include "windows/window_event_pump.h"
 
 #include <qdrawutil.h>
 #include <QApplication>
@@ -28,15 +28,12 @@ protected:
     {
         ResetGameState();
         MarkWindowLoaded();
-        SetProgramEndHook([this](int status) { programEnds.push_back(status); });
     }
-    void TearDown() override
-    {
-        SetProgramEndHook({});
-        ResetGameState();
-    }
+    void TearDown() override { ResetGameState(); }
 
     std::vector<int> programEnds;
+    const Seam<ProgramEndHook>::Replacement programEnd_ =
+        ReplaceProgramEndHook([this](int status) { programEnds.push_back(status); });
 };
 
 // Counts the paints of one widget and gathers what they covered.
@@ -108,7 +105,7 @@ TEST_F(FrmRaceTest, ClosingByThePlayerEndsTheProgramClosingByTheProgramDoesNot)
 TEST_F(FrmRaceTest, ViewStaysCrispAtTwiceTheDevicePixelRatio)
 {
     FrmRace frmRace;
-    SetRaceView(nullptr);
+    const auto noView = ReplaceRaceView(nullptr);
     RacePictureView& view = const_cast<RacePictureView&>(frmRace.View());
     view.DrawStartingPicture(0, {0, 1, 2, 3, 4, 5, 6, 7});
     for (int16_t gate = 0; gate < kGateCount; ++gate) view.DrawRunner(gate, 40 * gate - 30, gate % 5);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "race/window_event_pump.h"
+#include "windows/window_event_pump.h"
 
 #include "foundation/tick_counter.h"
 

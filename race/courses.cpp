@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "race/courses.h"
+
+#include <QLatin1String>
+
+namespace kestrova {
+
+const Course* CourseNamed(QStringView name)
+{
+    for (const Course& course : kCourses)
+        if (name == QLatin1String(course.name)) return &course;
+    return nullptr;
+}
+
+}  // namespace kestrova

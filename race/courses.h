@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The four courses a race is run on, in the order the main window offers them: the one table
+// the course choice, the maintainer's tool and the tests read.
+
+#include "foundation/game_state.h"
+
+#include <QStringView>
+
+#include <array>
+
+namespace kestrova {
+
+struct Course {
+    const char* name;         // the tool's name for it
+    const char16_t* caption;  // the main window's choice
+    RaceConditions conditions;
+};
+
+inline constexpr std::array<Course, 4> kCourses = {{
+    {"turf1200", u"芝1200m", {12, 0}},
+    {"turf2000", u"芝2000m", {20, 0}},
+    {"turf3000", u"芝3000m", {30, 0}},
+    {"dirt2000", u"ﾀﾞｰﾄ2000m", {20, 1}},
+}};
+
+// The course of that tool name; nullptr when there is none.
+const Course* CourseNamed(QStringView name);
+
+}  // namespace kestrova

@@ -15,6 +15,12 @@ DropOutcome Refused(int gate, const char* reason)
     return DropRefusal{QString::fromUtf8(reason)};
 }
 
+QString PictureNamed(const PictureSource& picture, const char* reason)
+{
+    const QString why = QString::fromUtf8(reason);
+    return picture.fileName.isEmpty() ? why : picture.fileName + QStringLiteral(": ") + why;
+}
+
 }  // namespace
 
 DropOutcome PictureDrop::Drop(int gate, const QList<PictureSource>& pictures, QSize displayBox)
@@ -22,15 +28,17 @@ DropOutcome PictureDrop::Drop(int gate, const QList<PictureSource>& pictures, QS
     if (gate < 0 || gate >= kGateCount) return Refused(gate, "no such gate");
     if (pictures.isEmpty()) return Refused(gate, "nothing was dropped");
     DroppedHorse dropped;
+    const PictureSource* reading = nullptr;
     try {
         for (const PictureSource& picture : pictures) {
+            reading = &picture;
             dropped.picture = loader_.Load(picture, displayBox);
             dropped.name = HorseNameOf(picture);
         }
         GenerateHorse(static_cast<int16_t>(gate), dropped.picture.canvas, dropped.name);
     } catch (const PictureError& error) {
-        // The picture intake has logged which picture it refused, and why.
-        return DropRefusal{QString::fromUtf8(error.what())};
+        // The picture intake has logged it; the reason names the picture, one of several perhaps.
+        return DropRefusal{PictureNamed(*reading, error.what())};
     } catch (const GenerationError& error) {
         return Refused(gate, error.what());
     }

@@ -112,10 +112,10 @@ TEST_F(PictureDropTest, ARefusalGivesItsReasonAndLeavesTheGateAsItWas)
         {"nothing dropped", 2, [](PictureDropTest&) { return QList<PictureSource>{}; }, "nothing was dropped", false},
         {"the ninth gate", 8, white, "no such gate", false},
         {"a gate before the first", -1, white, "no such gate", false},
-        {"bytes that are no picture", 2, [](PictureDropTest&) { return QList{DataSource("not a picture", {}, u"x.png"_qs)}; }, "not a picture", false},
-        {"a missing file", 2, [](PictureDropTest& t) { return QList{FileSource(t.WriteFile(u"gone.png"_qs, {}) + u"-not-there"_qs)}; }, "no such file", false},
+        {"bytes that are no picture", 2, [](PictureDropTest&) { return QList{DataSource("not a picture", {}, u"x.png"_qs)}; }, "x.png: not a picture", false},
+        {"a missing file", 2, [](PictureDropTest& t) { return QList{FileSource(t.WriteFile(u"gone.png"_qs, {}) + u"-not-there"_qs)}; }, "gone.png-not-there: no such file", false},
         {"a bad picture after a good one", 2,
-         [](PictureDropTest&) { return QList{DataSource(Png(Qt::white), {}, u"good.png"_qs), DataSource("broken", {}, u"bad.png"_qs)}; }, "not a picture", false},
+         [](PictureDropTest&) { return QList{DataSource(Png(Qt::white), {}, u"good.png"_qs), DataSource("broken", {}, u"bad.png"_qs)}; }, "bad.png: not a picture", false},
         {"a dam whose foal cannot be made", 2, white, "stamina draw has a range of 0", true},
     };
     for (const Case& c : cases) {

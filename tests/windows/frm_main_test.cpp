@@ -71,7 +71,7 @@ TEST_F(MainWindow, AFailedDropLeavesTheGateAsItWas)
     EXPECT_EQ(messages[0].title, u"エラー"_qs);
     EXPECT_EQ(messages[0].text, kDropError);
     EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(messages[0].details, u"not a picture"_qs) << "the reason waits behind the box's details";
+    EXPECT_EQ(messages[0].details, u"馬.png: not a picture"_qs) << "the reason waits behind the box's details";
     EXPECT_EQ(game.gateLoaded[2], kFalse);
     EXPECT_FALSE(QApplication::overrideCursor());
 

@@ -7,6 +7,7 @@
 #include "foundation/game_state.h"
 #include "foundation/text_helpers.h"
 #include "foundation/window_protocol.h"
+#include "windows/halo_label.h"
 #include "windows/window_look.h"
 
 #include <QLabel>
@@ -36,14 +37,14 @@ QRect SlotRect(int slot)
 
 // A label draws its box in its text colour; an ancestor's colour belongs to its name only,
 // so the box is drawn over in the window's own text colour.
-class AncestorBox final : public QLabel {
+class AncestorBox final : public HaloLabel {
 public:
-    using QLabel::QLabel;
+    using HaloLabel::HaloLabel;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QLabel::paintEvent(event);
+        HaloLabel::paintEvent(event);
         QStyleOptionFrame box;
         initStyleOption(&box);
         box.palette.setColor(QPalette::WindowText, parentWidget()->palette().color(QPalette::WindowText));
@@ -53,7 +54,7 @@ protected:
 };
 
 template <typename Label = QLabel>
-QLabel* BoxedLabel(QWidget* parent, const QString& text, QRect rect)
+Label* BoxedLabel(QWidget* parent, const QString& text, QRect rect)
 {
     auto* label = new Label(text, parent);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -65,6 +66,15 @@ const QString& ColourLiteralFor(int16_t cross)
 {
     if (cross == 0) return kOnceColour;
     return cross == 1 ? kOneSideColour : kBothSidesColour;
+}
+
+// A repeated ancestor is told by more than its colour: a line under its name for one side,
+// two for both; and its colour stands on a halo that keeps it readable on the green (white
+// behind blue, black behind red: each at least 4.5 : 1).
+void MarkCross(HaloLabel& name, int16_t cross)
+{
+    name.SetUnderlines(cross == 0 ? 0 : (cross == 1 ? 1 : 2));
+    name.SetHalo(cross == 0 ? QColor() : (cross == 1 ? QColor(Qt::white) : QColor(Qt::black)));
 }
 
 }  // namespace
@@ -89,6 +99,7 @@ FrmHyo::FrmHyo(QWidget* owner) : QDialog(owner)
     label2_ = BoxedLabel(this, QStringLiteral("牡"), TwipRect(1800, 165, 255, 255));
     label3_ = BoxedLabel(this, QStringLiteral("黒鹿毛"), TwipRect(2040, 165, 615, 255));
     BuildSlots();
+    BuildLegend();
     Load();
     if (owner != nullptr) CentreOn(*this, *owner);
 }
@@ -96,9 +107,26 @@ FrmHyo::FrmHyo(QWidget* owner) : QDialog(owner)
 void FrmHyo::BuildSlots()
 {
     for (int slot = 1; slot <= 30; ++slot) {
-        label1_[static_cast<std::size_t>(slot)] =
-            BoxedLabel<AncestorBox>(this, QStringLiteral("あいうえおかきくけ"), SlotRect(slot));
-        label1_[static_cast<std::size_t>(slot)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto* box = BoxedLabel<AncestorBox>(this, QStringLiteral("あいうえおかきくけ"), SlotRect(slot));
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label1_[static_cast<std::size_t>(slot)] = box;
+    }
+}
+
+HaloLabel* FrmHyo::Ancestor(int slot) const { return static_cast<HaloLabel*>(label1_.at(static_cast<std::size_t>(slot))); }
+
+// Samples of the two kinds of cross, each saying what it means.
+void FrmHyo::BuildLegend()
+{
+    const std::array<std::pair<QString, int16_t>, 2> kinds = {{{tr("片側で重複"), 1}, {tr("両側で重複"), 2}}};
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        auto* sample = new HaloLabel(kinds[k].first, this);
+        sample->setGeometry(TwipRect(2760 + 1380 * static_cast<int>(k), 165, 1320, 255));
+        QPalette palette = sample->palette();
+        palette.setColor(QPalette::WindowText, ColourFromLiteral(ColourLiteralFor(kinds[k].second), palette));
+        sample->setPalette(palette);
+        MarkCross(*sample, kinds[k].second);
+        legend_[k] = sample;
     }
 }
 
@@ -117,10 +145,11 @@ void FrmHyo::Load()
         RaiseFatalError();
     }
     for (int slot = 1; slot <= 30; ++slot) {
-        QLabel* box = label1_[static_cast<std::size_t>(slot)];
+        HaloLabel* box = Ancestor(slot);
         QPalette palette = box->palette();
         palette.setColor(QPalette::WindowText, ColourFromLiteral(ColourLiteralFor(game.pedigree.hyoCross[slot]), palette));
         box->setPalette(palette);
+        MarkCross(*box, game.pedigree.hyoCross[slot]);
         box->setText(game.pedigree.hyoName[static_cast<std::size_t>(slot)]);
     }
 }

@@ -5,6 +5,7 @@
 #include "foundation/window_protocol.h"
 #include "race/margin_words.h"
 #include "race/race_state.h"
+#include "windows/halo_label.h"
 #include "windows/window_look.h"
 
 #include <QCloseEvent>
@@ -38,9 +39,10 @@ const std::array<QRect, 7> kMargins = {TwipRect(2280, 1800, 735, 255), TwipRect(
                                        TwipRect(5280, 2520, 735, 255), TwipRect(5280, 3720, 735, 255),
                                        TwipRect(5280, 4920, 735, 255)};
 
-QLabel* WhiteLabel(QWidget* parent, const QString& text, QRect rect)
+template <typename Label = QLabel>
+Label* WhiteLabel(QWidget* parent, const QString& text, QRect rect)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setGeometry(rect);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -89,9 +91,12 @@ void FrmResult::BuildPlaces(QWidget* frame1)
         label8_[k]->setGeometry(TwipRect(360, 7800 + 480 * static_cast<int>(k), 3135, 300));
         label8_[k]->hide();
     }
+    // The small white margin words stand on a black halo, which the green alone cannot give them.
     for (std::size_t k = 0; k < kMargins.size(); ++k) {
-        label6_[k] = WhiteLabel(frame1, QStringLiteral("1馬身未満"), kMargins[k]);
-        label6_[k]->setFont(LegacyGothic(7.5));
+        auto* margin = WhiteLabel<HaloLabel>(frame1, QStringLiteral("1馬身未満"), kMargins[k]);
+        margin->setFont(LegacyGothic(7.5));
+        margin->SetHalo(Qt::black);
+        label6_[k] = margin;
     }
 }
 

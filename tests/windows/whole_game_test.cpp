@@ -4,9 +4,11 @@
 #include "race/race_hooks.h"
 #include "race/race_state.h"
 #include "tests/windows/game_fixture.h"
+#include "tests/windows/text_contrast.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
 #include "windows/frm_race.h"
+#include "windows/halo_label.h"
 #include "windows/frm_result.h"
 #include "windows/window_look.h"
 
@@ -43,7 +45,10 @@ void ExpectResultShowsTheRace(const FrmResult& result)
                                       race.chakusa[5], race.chakusa[6]}),
               (std::array<int32_t, 7>{60, 9, 37, 63, 52, 17, 180}));
     const std::array<const char16_t*, 7> margins = {u"2馬身", u"首", u"1馬身", u"2馬身", u"2馬身", u"1/4", u"4馬身"};
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(result.Label6(k)->text(), QString::fromUtf16(margins[static_cast<std::size_t>(k)])) << k;
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(result.Label6(k)->text(), QString::fromUtf16(margins[static_cast<std::size_t>(k)])) << k;
+        EXPECT_GE(LowestContrastAround(result.Label6(k)->grab().toImage(), Qt::white), 4.5) << "the small white words on green, " << k;
+    }
 }
 
 TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
@@ -167,9 +172,17 @@ TEST_F(WholeGame, PedigreeColoursRepeatedAncestors)
         const int16_t cross = game.pedigree.hyoCross[slot];
         EXPECT_EQ(colour, cross == 0 ? plain : cross == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0)) << slot;
         EXPECT_EQ(pedigree.Label1(slot)->text(), game.pedigree.hyoName[slot]);
-        if (cross != 0) ExpectOnlyTheNameColoured(*pedigree.Label1(slot), plain, colour);
+        EXPECT_EQ(pedigree.Ancestor(slot)->Underlines(), cross) << "a cue beside the colour, slot " << slot;
+        if (cross == 0) continue;
+        ExpectOnlyTheNameColoured(*pedigree.Label1(slot), plain, colour);
+        EXPECT_GE(LowestContrastAround(pedigree.Label1(slot)->grab().toImage(), colour), 4.5) << slot;
     }
     EXPECT_EQ(pedigree.Label1(0)->text(), game.umaEntry[0].name);
+    for (int kind : {1, 2}) {
+        HaloLabel& sample = *pedigree.Legend(kind);
+        EXPECT_EQ(sample.Underlines(), kind) << "the legend shows the cue it explains";
+        EXPECT_GE(LowestContrastAround(sample.grab().toImage(), sample.palette().color(QPalette::WindowText)), 4.5) << kind;
+    }
     pedigree.close();
     EXPECT_TRUE(programEnds.empty()) << "closing the pedigree window leaves the program running";
 }

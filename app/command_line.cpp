@@ -11,8 +11,7 @@ namespace {
 
 constexpr int kUsageErrorStatus = 2;
 
-const QString kUsageLine =
-    QStringLiteral("Usage: kestrova [-h | --help] [-v | --version] [Qt options such as -platform NAME]");
+const QString kUsageLine = QStringLiteral("Usage: kestrova [-h | --help] [-v | --version] [Qt options such as -platform NAME]");
 
 QStringList ArgumentsAfterName(int argc, char** argv)
 {
@@ -43,8 +42,7 @@ std::optional<InformationRequest> FindInformationRequest(const QStringList& argu
 {
     for (const QString& argument : arguments) {
         if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) return InformationRequest::Help;
-        if (argument == QStringLiteral("--version") || argument == QStringLiteral("-v"))
-            return InformationRequest::Version;
+        if (argument == QStringLiteral("--version") || argument == QStringLiteral("-v")) return InformationRequest::Version;
     }
     return std::nullopt;
 }

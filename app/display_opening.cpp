@@ -6,8 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <unistd.h>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace kestrova {
@@ -35,24 +35,18 @@ QByteArray DisplayName()
 void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "kestrova: cannot open the display %s; set DISPLAY or WAYLAND_DISPLAY\n",
-                     DisplayName().constData());
+        std::fprintf(stderr, "kestrova: cannot open the display %s; set DISPLAY or WAYLAND_DISPLAY\n", DisplayName().constData());
         std::fflush(nullptr);
         ::_exit(kNoDisplayStatus);
     }
     const QByteArray category(context.category ? context.category : "");
-    if (category.startsWith("qt.qpa"))
-        held.push_back({type, category, text});
-    else
-        previousHandler(type, context, text);
+    if (category.startsWith("qt.qpa")) held.push_back({type, category, text});
+    else previousHandler(type, context, text);
 }
 
 }  // namespace
 
-DisplayOpening::DisplayOpening()
-{
-    previousHandler = qInstallMessageHandler(HoldPlatformMessages);
-}
+DisplayOpening::DisplayOpening() { previousHandler = qInstallMessageHandler(HoldPlatformMessages); }
 
 DisplayOpening::~DisplayOpening()
 {

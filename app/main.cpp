@@ -35,9 +35,8 @@ int main(int argc, char** argv)
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
-    const auto reporter = kestrova::ReplaceFatalErrorReporter([](const QString& title, const QString& text) {
-        QMessageBox::critical(nullptr, title, text);
-    });
+    const auto reporter = kestrova::ReplaceFatalErrorReporter(
+        [](const QString& title, const QString& text) { QMessageBox::critical(nullptr, title, text); });
     if (const std::optional<int> broken = kestrova::CheckInstall(kestrova::RunningGameFolders())) return *broken;
     const auto pump = kestrova::ReplaceEventPump(kestrova::ProcessWindowEvents);
     kestrova::FrmMain frmMain;

@@ -17,9 +17,9 @@ Q_LOGGING_CATEGORY(startupLog, "kestrova.startup")
 void ShowFatalError(const QStringList& unreadable)
 {
     QMessageBox box(QMessageBox::Critical, kFatalErrorTitle, kFatalErrorText, QMessageBox::Ok);
-    box.setDetailedText(QCoreApplication::translate("kestrova::StartupCheck",
-                                                    "The stud book cannot be read. Missing or unreadable:\n%1")
-                            .arg(unreadable.join(QLatin1Char('\n'))));
+    box.setDetailedText(
+        QCoreApplication::translate("kestrova::StartupCheck", "The stud book cannot be read. Missing or unreadable:\n%1")
+            .arg(unreadable.join(QLatin1Char('\n'))));
     box.exec();
 }
 

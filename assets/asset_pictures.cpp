@@ -2,10 +2,7 @@
 #include "assets/asset_pictures.h"
 
 // Outside any namespace, as the resource's initialiser requires.
-static void registerPictures()
-{
-    Q_INIT_RESOURCE(assets);
-}
+static void registerPictures() { Q_INIT_RESOURCE(assets); }
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <sys/resource.h>
 #include <string_view>
+#include <sys/resource.h>
 #include <vector>
 
 namespace kestrova {
@@ -108,8 +108,8 @@ RaceFigures RunOneRace(FrmMain& frmMain, const EventPump& pump)
 
 void PrintRace(const char* pump, const RaceFigures& f)
 {
-    std::printf("  %-9s %6d steps %8.0f ms wall %7.0f ms CPU %6.1f %% of a core   step median %5.2f ms  p99 %5.2f ms\n",
-                pump, f.steps, f.wallMs, f.cpuMs, 100.0 * f.cpuMs / f.wallMs, Median(f.stepIntervalsMs),
+    std::printf("  %-9s %6d steps %8.0f ms wall %7.0f ms CPU %6.1f %% of a core   step median %5.2f ms  p99 %5.2f ms\n", pump,
+                f.steps, f.wallMs, f.cpuMs, 100.0 * f.cpuMs / f.wallMs, Median(f.stepIntervalsMs),
                 Quantile(f.stepIntervalsMs, 0.99));
 }
 

@@ -115,8 +115,8 @@ void BenchDrops(FrmMain& frmMain, const QTemporaryDir& folder)
                                        Photograph(FourByThree(megapixels)), format);
             const auto [decode, drop] = DropAgainst(frmMain, path, [&] { return !QImageReader(path).read().isNull(); });
             std::printf("  %-5s %5.0f %9.1f   %7.1f (%6.1f-%6.1f)   %7.1f (%6.1f-%6.1f)   %5.2f\n", format, megapixels,
-                        QFile(path).size() / 1048576.0, decode.median, decode.min, decode.max, drop.median, drop.min,
-                        drop.max, drop.median / decode.median);
+                        QFile(path).size() / 1048576.0, decode.median, decode.min, decode.max, drop.median, drop.min, drop.max,
+                        drop.median / decode.median);
         }
     }
 }
@@ -131,7 +131,8 @@ QString WriteHeic(const QTemporaryDir& folder, const QImage& photo)
     heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
     int stride = 0;
     uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    for (int y = 0; y < rgb.height(); ++y) std::memcpy(plane + std::ptrdiff_t(y) * stride, rgb.constScanLine(y), std::size_t(rgb.width()) * 3);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(plane + std::ptrdiff_t(y) * stride, rgb.constScanLine(y), std::size_t(rgb.width()) * 3);
     heif_encoder* encoder = nullptr;
     heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
     heif_encoder_set_lossy_quality(encoder, 80);
@@ -150,9 +151,10 @@ bool HeifDecode(const QString& path)
     heif_context* context = heif_context_alloc();
     heif_image_handle* handle = nullptr;
     heif_image* image = nullptr;
-    const bool decoded = heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok &&
-                         heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok &&
-                         heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code == heif_error_Ok;
+    const bool decoded =
+        heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok &&
+        heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok &&
+        heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code == heif_error_Ok;
     heif_image_release(image);
     heif_image_handle_release(handle);
     heif_context_free(context);
@@ -163,9 +165,10 @@ void BenchHeic(FrmMain& frmMain, const QTemporaryDir& folder)
 {
     const QString path = WriteHeic(folder, Photograph(FourByThree(12)));
     const auto [decode, drop] = DropAgainst(frmMain, path, [&] { return HeifDecode(path); });
-    std::printf("Drop of a 12-megapixel HEIC (%.1f MB) against libheif's own decode, median (min-max) of %d:\n", QFile(path).size() / 1048576.0, kRuns);
-    std::printf("  libheif %.1f ms (%.1f-%.1f), drop %.1f ms (%.1f-%.1f), drop / decode %.2f\n", decode.median, decode.min, decode.max,
-                drop.median, drop.min, drop.max, drop.median / decode.median);
+    std::printf("Drop of a 12-megapixel HEIC (%.1f MB) against libheif's own decode, median (min-max) of %d:\n",
+                QFile(path).size() / 1048576.0, kRuns);
+    std::printf("  libheif %.1f ms (%.1f-%.1f), drop %.1f ms (%.1f-%.1f), drop / decode %.2f\n", decode.median, decode.min,
+                decode.max, drop.median, drop.min, drop.max, drop.median / decode.median);
 }
 
 QStringList LargestPictures(const QTemporaryDir& folder)
@@ -193,7 +196,8 @@ int MemoryChild(int argc, char** argv)
     std::printf("  at start: %.1f MB\n", ResidentMb());
     for (int i = 2; i < argc; ++i) {
         for (int gate = 0; gate < kGateCount; ++gate) frmMain.DropFiles(gate, {QString::fromLocal8Bit(argv[i])});
-        std::printf("  after eight drops of %s: %.1f MB\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[i])).fileName()), ResidentMb());
+        std::printf("  after eight drops of %s: %.1f MB\n", qPrintable(QFileInfo(QString::fromLocal8Bit(argv[i])).fileName()),
+                    ResidentMb());
     }
     frmMain.Command1()->click();
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -224,8 +228,9 @@ void BenchResultWindow(FrmMain& frmMain, const QStringList& pictures)
         fillMs.push_back(Ms(Clock::now() - start));
     }
     const Spread fill = SpreadOf(fillMs);
-    std::printf("Filling and painting the result window with the eight largest pictures, median (min-max) of %d: %.1f ms (%.1f-%.1f)\n",
-                kResultRuns, fill.median, fill.min, fill.max);
+    std::printf(
+        "Filling and painting the result window with the eight largest pictures, median (min-max) of %d: %.1f ms (%.1f-%.1f)\n",
+        kResultRuns, fill.median, fill.min, fill.max);
 }
 
 int Bench(int argc, char** argv)

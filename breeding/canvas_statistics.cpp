@@ -87,12 +87,17 @@ ParentRecords ParentRecordsFor(int32_t colorKinds, int32_t fPick, int32_t mPick)
 {
     // Fewer colour classes reach only the later records; only 15 classes reach record 0.
     switch (colorKinds) {
-    case 15: return {fPick % 33, mPick % 32};
-    case 14: return {fPick % 32 + 1, mPick % 31 + 1};
-    case 13: return {fPick % 31 + 2, mPick % 30 + 2};
-    case 1:
-    case 2: return {fPick % 26 + 7, mPick % 25 + 7};
-    default: return {fPick % 30 + 3, mPick % 29 + 3};
+        case 15:
+            return {fPick % 33, mPick % 32};
+        case 14:
+            return {fPick % 32 + 1, mPick % 31 + 1};
+        case 13:
+            return {fPick % 31 + 2, mPick % 30 + 2};
+        case 1:
+        case 2:
+            return {fPick % 26 + 7, mPick % 25 + 7};
+        default:
+            return {fPick % 30 + 3, mPick % 29 + 3};
     }
 }
 

@@ -128,7 +128,7 @@ int32_t CoatFor(int16_t sireCoat, int16_t damCoat, int32_t coatKey, int32_t colo
     }
     if (sireCoat == kGrey && damCoat == kGrey) return kGrey;
     if (coatKey <= 5) return sireCoat;
-    if (coatKey <= 10) return damCoat;  // 7 never occurs: it was turned into 0
+    if (coatKey <= 10) return damCoat;                                            // 7 never occurs: it was turned into 0
     static constexpr std::array<int32_t, 9> fixed = {0, 0, 1, 2, 2, 3, 4, 5, 6};  // keys 11..19
     return fixed[static_cast<std::size_t>(coatKey - 11)];
 }

@@ -4,8 +4,8 @@
 // numbers: the same grid and stud book always give the same horse.
 
 #include "breeding/canvas_statistics.h"
-#include "foundation/colour_grid.h"
 #include "breeding/horse_abilities.h"
+#include "foundation/colour_grid.h"
 #include "foundation/game_state.h"
 
 #include <QString>

@@ -15,10 +15,7 @@ constexpr int32_t kFirstFourthGenerationSlot = 15;
 
 // Record number n is record index n - 1. A number below 1 names no record: it goes on
 // as index -1, which the reader refuses, and the subtraction never overflows.
-int32_t RecordIndexOf(int32_t no)
-{
-    return no > 0 ? no - 1 : -1;
-}
+int32_t RecordIndexOf(int32_t no) { return no > 0 ? no - 1 : -1; }
 
 int32_t ParentNumber(const QString& text)
 {

@@ -14,7 +14,7 @@ namespace kestrova {
 enum class OpenFailure { None, Missing, NotRegular, CannotOpen };
 
 struct RegularFile {
-    UniqueFd fd;          // open for reading when failure is None
+    UniqueFd fd;  // open for reading when failure is None
     int64_t size = 0;
     OpenFailure failure = OpenFailure::None;
 };

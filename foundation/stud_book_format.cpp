@@ -42,8 +42,8 @@ QString DecodePayload(const QByteArray& unscrambled)
 {
     QString text;
     for (qsizetype i = 0; i + 1 < unscrambled.size(); i += 2) {
-        const char16_t unit = static_cast<char16_t>(static_cast<uint8_t>(unscrambled[i]) |
-                                                    (static_cast<uint8_t>(unscrambled[i + 1]) << 8));
+        const char16_t unit =
+            static_cast<char16_t>(static_cast<uint8_t>(unscrambled[i]) | (static_cast<uint8_t>(unscrambled[i + 1]) << 8));
         if (unit == 0) break;
         text.append(QChar(unit));
     }

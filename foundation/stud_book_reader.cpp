@@ -34,7 +34,8 @@ QByteArray ReadRecordBytes(int16_t fileNo, int32_t recordIndex)
     if (recordIndex < 0) RaiseFatalError();
     // Only a regular file is read: a named pipe, a device or a folder in the stud book's
     // place is the fatal path at once, never a hang.
-    const RegularFile file = OpenRegularFile(QFile::encodeName(QDir(DataFolder()).filePath(QString::fromLatin1(layout.fileName))));
+    const RegularFile file =
+        OpenRegularFile(QFile::encodeName(QDir(DataFolder()).filePath(QString::fromLatin1(layout.fileName))));
     if (file.failure != OpenFailure::None) RaiseFatalError();
     QByteArray record(layout.recordLength, '\0');
     if (!ReadAt(file.fd, record, static_cast<off_t>(recordIndex) * layout.recordLength)) RaiseFatalError();

@@ -52,8 +52,8 @@ QString SeiStr(int16_t sex)
 
 QString KeiStr(int16_t coat)
 {
-    static constexpr std::array<const char16_t*, 8> words = {
-        u"鹿毛", u"栗毛", u"黒鹿毛", u"芦毛", u"栃栗毛", u"青鹿毛", u"青毛", u"白毛"};
+    static constexpr std::array<const char16_t*, 8> words = {u"鹿毛",   u"栗毛",   u"黒鹿毛", u"芦毛",
+                                                             u"栃栗毛", u"青鹿毛", u"青毛",   u"白毛"};
     return Lookup(words, coat);
 }
 

@@ -20,10 +20,7 @@ std::chrono::milliseconds WholeMillisecondsNow()
 
 }  // namespace
 
-uint32_t RealTickCount()
-{
-    return static_cast<uint32_t>(WholeMillisecondsNow().count());
-}
+uint32_t RealTickCount() { return static_cast<uint32_t>(WholeMillisecondsNow().count()); }
 
 std::chrono::steady_clock::time_point RealTickStart(uint32_t tick)
 {

@@ -3,10 +3,7 @@
 
 namespace kestrova {
 
-QString GameVersion()
-{
-    return QStringLiteral(KESTROVA_VERSION);
-}
+QString GameVersion() { return QStringLiteral(KESTROVA_VERSION); }
 
 QString VersionText(const QString& program)
 {

@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 13> kExtensions = {"png", "jpg", "gif", "bmp", "tga", "ico", "tif", "webp", "pbm", "xpm", "heic", "avif", "svg"};
+constexpr std::array<const char*, 13> kExtensions = {"png",  "jpg", "gif", "bmp",  "tga",  "ico", "tif",
+                                                     "webp", "pbm", "xpm", "heic", "avif", "svg"};
 
 // The fuzzer's own cap on a picture's decoded size, below the loader's: a picture of the loader's
 // full size takes seconds under the sanitizers and reaches no code that one of this size does
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     try {
         const QImage picture = kestrova::DecodePicture(bytes, suffix);
         kestrova::DisplayPicture(picture, {262, 258});
-        kestrova::GenerateHorse(0, kestrova::CanvasFromImage(picture), kestrova::HorseNameFromFileName(QStringLiteral("馬.") + suffix));
+        kestrova::GenerateHorse(0, kestrova::CanvasFromImage(picture),
+                                kestrova::HorseNameFromFileName(QStringLiteral("馬.") + suffix));
     } catch (const kestrova::PictureError&) {
     } catch (const kestrova::GenerationError&) {
     }

@@ -74,15 +74,12 @@ int EmbeddedOrientation(const QByteArray& bytes, const QByteArray& format)
 QImage Upright(const QImage& picture, int orientation)
 {
     using T = QImageIOHandler::Transformation;
-    static constexpr T kTransformations[] = {QImageIOHandler::TransformationNone,
-                                             QImageIOHandler::TransformationNone,
-                                             QImageIOHandler::TransformationMirror,
-                                             QImageIOHandler::TransformationRotate180,
-                                             QImageIOHandler::TransformationFlip,
-                                             QImageIOHandler::TransformationFlipAndRotate90,
-                                             QImageIOHandler::TransformationRotate90,
-                                             QImageIOHandler::TransformationMirrorAndRotate90,
-                                             QImageIOHandler::TransformationRotate270};
+    static constexpr T kTransformations[] = {
+        QImageIOHandler::TransformationNone,     QImageIOHandler::TransformationNone,
+        QImageIOHandler::TransformationMirror,   QImageIOHandler::TransformationRotate180,
+        QImageIOHandler::TransformationFlip,     QImageIOHandler::TransformationFlipAndRotate90,
+        QImageIOHandler::TransformationRotate90, QImageIOHandler::TransformationMirrorAndRotate90,
+        QImageIOHandler::TransformationRotate270};
     const T turn = kTransformations[orientation >= 1 && orientation <= 8 ? orientation : 0];
     if (turn == QImageIOHandler::TransformationNone) return picture;
     if (turn == QImageIOHandler::TransformationRotate270) return picture.transformed(QTransform().rotate(270));

@@ -64,18 +64,15 @@ bool IsHeif(const QByteArray& bytes)
                                static_cast<int>(std::min<qsizetype>(bytes.size(), 64))) == heif_filetype_yes_supported;
 }
 
-void LoadHeifCodecs()
-{
-    heif_init(nullptr);
-}
+void LoadHeifCodecs() { heif_init(nullptr); }
 
 QImage DecodeHeif(const QByteArray& bytes)
 {
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     if (!context) throw PictureError(Refusal::TooLarge, "picture too large");
     heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
-    Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
-                                                     static_cast<std::size_t>(bytes.size()), nullptr),
+    Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                                     nullptr),
           "not a picture");
     heif_image_handle* primary = nullptr;
     Check(heif_context_get_primary_image_handle(context.get(), &primary), "no picture in the file");

@@ -27,10 +27,7 @@ constexpr uint32_t kOverlay = Type("iovl");
 // the cursor for good, so a reader checks once, after its last field.
 class FieldCursor {
 public:
-    FieldCursor(const ByteView& bytes, int64_t at, int64_t end)
-        : bytes_(bytes), at_(at), end_(end), ok_(at >= 0 && at <= end)
-    {
-    }
+    FieldCursor(const ByteView& bytes, int64_t at, int64_t end) : bytes_(bytes), at_(at), end_(end), ok_(at >= 0 && at <= end) {}
     bool Ok() const { return ok_; }
     void Skip(uint64_t count)
     {
@@ -134,10 +131,7 @@ void ReadDerivedItems(const ByteView& bytes, const Box& iinf, Items& items)
     });
 }
 
-bool IsFieldSize(uint64_t size)
-{
-    return size == 0 || size == 4 || size == 8;
-}
+bool IsFieldSize(uint64_t size) { return size == 0 || size == 4 || size == 8; }
 
 // The item location box's header names the sizes of the fields after it. A size the standard
 // does not allow, or an index size in version 1 (which libheif 1.15 does not read), leaves the
@@ -150,8 +144,8 @@ void ReadLocations(const ByteView& bytes, const Box& iloc, Items& items)
     const uint64_t sizes = fields.Take(1), moreSizes = fields.Take(1);
     const uint64_t offsetSize = sizes >> 4, lengthSize = sizes & 15, baseSize = moreSizes >> 4,
                    indexSize = version == 2 ? moreSizes & 15 : 0;
-    if (version > 2 || (version == 1 && (moreSizes & 15) != 0) || !IsFieldSize(offsetSize) ||
-        !IsFieldSize(lengthSize) || !IsFieldSize(baseSize) || !IsFieldSize(indexSize)) {
+    if (version > 2 || (version == 1 && (moreSizes & 15) != 0) || !IsFieldSize(offsetSize) || !IsFieldSize(lengthSize) ||
+        !IsFieldSize(baseSize) || !IsFieldSize(indexSize)) {
         items.locationsUnclear = true;
         return;
     }
@@ -169,8 +163,7 @@ void ReadLocations(const ByteView& bytes, const Box& iloc, Items& items)
         for (uint64_t e = 0; extentSize > 0 && e < extents && fields.Ok(); ++e) {
             fields.Skip(indexSize);
             const uint64_t offset = fields.Take(int(offsetSize)), length = fields.Take(int(lengthSize));
-            if (derived && length != 0)
-                location.extents.push_back({base + offset, length});  // an empty extent adds nothing
+            if (derived && length != 0) location.extents.push_back({base + offset, length});  // an empty extent adds nothing
         }
         if (derived && fields.Ok()) items.locations.emplace(item, std::move(location));
     }

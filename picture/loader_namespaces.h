@@ -6,9 +6,9 @@
 namespace kestrova {
 
 enum class NamespacesOutcome {
-    Entered,     // the process now lives in its own namespaces, as PID 1
-    Unoffered,   // the kernel refuses new namespaces to this user; nothing changed
-    Failed,      // they were offered but could not all be set up
+    Entered,    // the process now lives in its own namespaces, as PID 1
+    Unoffered,  // the kernel refuses new namespaces to this user; nothing changed
+    Failed,     // they were offered but could not all be set up
 };
 
 // Must be called while the process has one thread, before anything else is loaded. The

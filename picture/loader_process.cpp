@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
@@ -122,8 +122,7 @@ std::optional<int> LoaderProcess::WaitForEnd(Deadline deadline)
     pollfd ended{process.Get(), POLLIN, 0};
     int status = 0;
     const auto waitMs = static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX));
-    if (::poll(&ended, 1, waitMs) <= 0 || ::waitpid(pid_, &status, WNOHANG) != pid_)
-        return std::nullopt;
+    if (::poll(&ended, 1, waitMs) <= 0 || ::waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
     pid_ = -1;
     socket_.Reset();
     return status;

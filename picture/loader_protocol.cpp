@@ -108,10 +108,7 @@ QByteArray ReadBytes(int socket, std::size_t size, Deadline deadline = kNoDeadli
     return bytes;
 }
 
-bool IsDisplayFormat(uint32_t format)
-{
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
-}
+bool IsDisplayFormat(uint32_t format) { return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied; }
 
 }  // namespace
 
@@ -195,14 +192,16 @@ LoaderAnswer ReceiveAnswer(int socket, QSize displayBox, Deadline deadline)
         ExpectEnd(socket, deadline);
         return answer;
     }
-    const bool fits = head.width <= static_cast<uint32_t>(displayBox.width()) && head.height <= static_cast<uint32_t>(displayBox.height());
+    const bool fits =
+        head.width <= static_cast<uint32_t>(displayBox.width()) && head.height <= static_cast<uint32_t>(displayBox.height());
     const bool shown = head.width > 0 && head.height > 0;
     if (!fits || (shown && !IsDisplayFormat(head.format)) || (shown != !displayBox.isEmpty())) Garbled();
     ReadExactly(socket, answer.canvas.colours.data(), sizeof answer.canvas.colours, deadline);
     for (uint32_t colour : answer.canvas.colours)
         if (colour > 0xFFFFFFu) Garbled();
     if (shown) {
-        answer.display = QImage(static_cast<int>(head.width), static_cast<int>(head.height), static_cast<QImage::Format>(head.format));
+        answer.display =
+            QImage(static_cast<int>(head.width), static_cast<int>(head.height), static_cast<QImage::Format>(head.format));
         for (uint32_t y = 0; y < head.height; ++y)
             ReadExactly(socket, answer.display.scanLine(static_cast<int>(y)), std::size_t{head.width} * 4, deadline);
     }

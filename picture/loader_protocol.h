@@ -19,7 +19,7 @@
 namespace kestrova {
 
 struct LoaderRequest {
-    int fileFd = -1;       // the opened file, or -1 when the bytes are the picture
+    int fileFd = -1;  // the opened file, or -1 when the bytes are the picture
     QByteArray bytes;
     QString suffix;
     QSize displayBox{0, 0};  // 0 x 0: no display picture is wanted
@@ -30,7 +30,7 @@ struct LoaderAnswer {
     Refusal kind = Refusal::Damaged;  // when refused
     QString reason;                   // why, in the loader's words
     ColourGrid canvas;
-    QImage display;        // null when none was asked for
+    QImage display;  // null when none was asked for
 };
 
 // The loader's side. The request's file descriptor, if any, belongs to the caller.

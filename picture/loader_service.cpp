@@ -42,10 +42,7 @@ bool IsSocket(int fd)
 }
 
 // Only the standard three and the socket; the game opened them on the null device and the socket.
-void CloseInheritedFiles()
-{
-    ::close_range(kLoaderSocketFd + 1, ~0U, 0);
-}
+void CloseInheritedFiles() { ::close_range(kLoaderSocketFd + 1, ~0U, 0); }
 
 // The decoders of photographs set themselves up on their first picture; a small one of each,
 // while the loader waits, spares the player's picture that time.

@@ -120,11 +120,16 @@ bool FilterStands() { return ::prctl(PR_GET_SECCOMP, 0, 0, 0, 0) == 2; }
 QString WallName(Wall wall)
 {
     switch (wall) {
-    case Wall::Limits: return QStringLiteral("limits");
-    case Wall::NoNewPrivileges: return QStringLiteral("no new privileges");
-    case Wall::Namespaces: return QStringLiteral("namespaces");
-    case Wall::Landlock: return QStringLiteral("Landlock");
-    case Wall::SystemCallFilter: return QStringLiteral("system-call filter");
+        case Wall::Limits:
+            return QStringLiteral("limits");
+        case Wall::NoNewPrivileges:
+            return QStringLiteral("no new privileges");
+        case Wall::Namespaces:
+            return QStringLiteral("namespaces");
+        case Wall::Landlock:
+            return QStringLiteral("Landlock");
+        case Wall::SystemCallFilter:
+            return QStringLiteral("system-call filter");
     }
     return {};
 }
@@ -140,9 +145,14 @@ QString WallNames(uint32_t walls)
 void EnterNamespaces(WallReport& report)
 {
     switch (EnterOwnNamespaces()) {
-    case NamespacesOutcome::Entered: report.standing |= Bit(Wall::Namespaces); break;
-    case NamespacesOutcome::Unoffered: report.unoffered |= Bit(Wall::Namespaces); break;
-    case NamespacesOutcome::Failed: break;
+        case NamespacesOutcome::Entered:
+            report.standing |= Bit(Wall::Namespaces);
+            break;
+        case NamespacesOutcome::Unoffered:
+            report.unoffered |= Bit(Wall::Namespaces);
+            break;
+        case NamespacesOutcome::Failed:
+            break;
     }
 }
 

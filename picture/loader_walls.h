@@ -45,8 +45,8 @@ QString WallNames(uint32_t walls);
 void EnterNamespaces(WallReport& report);
 
 struct WallPlan {
-    QStringList readable;                  // folders Landlock leaves readable
-    std::span<const CallRule> calls;       // the system-call allow-list
+    QStringList readable;             // folders Landlock leaves readable
+    std::span<const CallRule> calls;  // the system-call allow-list
 };
 
 // The loader's plan: the system's fonts, and LoaderCalls.

@@ -24,8 +24,8 @@
 namespace kestrova {
 namespace {
 
-constexpr uint64_t kFull = 65535;    // one channel at full strength, 16 bits
-constexpr uint64_t kWiden = 257;     // an 8-bit channel times this is the same channel at 16 bits
+constexpr uint64_t kFull = 65535;  // one channel at full strength, 16 bits
+constexpr uint64_t kWiden = 257;   // an 8-bit channel times this is the same channel at 16 bits
 constexpr int kPixelUnits = kCanvasSize;
 constexpr int kBandRows = 64;
 constexpr int64_t kTwoThreadPixels = int64_t{1} << 20;
@@ -45,7 +45,8 @@ uint64_t OverWhite(uint64_t channel, uint64_t alpha)
 
 Channels OverWhite(QRgba64 pixel)
 {
-    return {OverWhite(pixel.red(), pixel.alpha()), OverWhite(pixel.green(), pixel.alpha()), OverWhite(pixel.blue(), pixel.alpha())};
+    return {OverWhite(pixel.red(), pixel.alpha()), OverWhite(pixel.green(), pixel.alpha()),
+            OverWhite(pixel.blue(), pixel.alpha())};
 }
 
 // Along one axis a picture pixel is kCanvasSize units long and a canvas cell `extent` units,
@@ -114,7 +115,9 @@ Channels SumOpaque(const QRgb* pixels, int begin, int end)
         g = _mm_add_epi64(g, _mm_sad_epu8(_mm_and_si128(_mm_srli_epi32(p, 8), low), zero));
         r = _mm_add_epi64(r, _mm_sad_epu8(_mm_and_si128(_mm_srli_epi32(p, 16), low), zero));
     }
-    const auto lanes = [](__m128i v) { return uint64_t(_mm_cvtsi128_si64(v)) + uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))); };
+    const auto lanes = [](__m128i v) {
+        return uint64_t(_mm_cvtsi128_si64(v)) + uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+    };
     red = lanes(r), green = lanes(g), blue = lanes(b);
 #endif
     for (; x < end; ++x) {
@@ -171,7 +174,8 @@ private:
     {
         static const OverWhiteTable table;
         const auto& row = table.values[static_cast<std::size_t>(qAlpha(p))];
-        return {row[static_cast<std::size_t>(qRed(p))], row[static_cast<std::size_t>(qGreen(p))], row[static_cast<std::size_t>(qBlue(p))]};
+        return {row[static_cast<std::size_t>(qRed(p))], row[static_cast<std::size_t>(qGreen(p))],
+                row[static_cast<std::size_t>(qBlue(p))]};
     }
 
 private:
@@ -224,33 +228,33 @@ public:
 bool ReadInPlace(QImage::Format format)
 {
     switch (format) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_RGBX8888:
-    case QImage::Format_RGBA8888:
-    case QImage::Format_Indexed8:
-    case QImage::Format_Grayscale8:
-    case QImage::Format_RGBA64:
-        return true;
-    default:
-        return false;
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_RGBX8888:
+        case QImage::Format_RGBA8888:
+        case QImage::Format_Indexed8:
+        case QImage::Format_Grayscale8:
+        case QImage::Format_RGBA64:
+            return true;
+        default:
+            return false;
     }
 }
 
 std::unique_ptr<RowReader> ReaderFor(const QImage& picture)
 {
     switch (picture.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_RGBX8888:
-        return std::make_unique<OpaqueReader>(picture.format() == QImage::Format_RGBX8888);
-    case QImage::Format_ARGB32:
-    case QImage::Format_RGBA8888:
-        return std::make_unique<AlphaReader>(picture.format() == QImage::Format_RGBA8888);
-    case QImage::Format_Indexed8:
-    case QImage::Format_Grayscale8:
-        return std::make_unique<ByteLookupReader>(picture);
-    default:
-        return std::make_unique<WideReader>();
+        case QImage::Format_RGB32:
+        case QImage::Format_RGBX8888:
+            return std::make_unique<OpaqueReader>(picture.format() == QImage::Format_RGBX8888);
+        case QImage::Format_ARGB32:
+        case QImage::Format_RGBA8888:
+            return std::make_unique<AlphaReader>(picture.format() == QImage::Format_RGBA8888);
+        case QImage::Format_Indexed8:
+        case QImage::Format_Grayscale8:
+            return std::make_unique<ByteLookupReader>(picture);
+        default:
+            return std::make_unique<WideReader>();
     }
 }
 
@@ -283,8 +287,11 @@ struct CanvasPass {
     std::vector<Overlap> rows;
 
     explicit CanvasPass(const QImage& p)
-        : picture(p), inPlace(ReadInPlace(p.format())), reader(inPlace ? ReaderFor(p) : std::make_unique<WideReader>()),
-          columns(ColumnsOfCells(p.width())), rows(Overlaps(p.height()))
+        : picture(p),
+          inPlace(ReadInPlace(p.format())),
+          reader(inPlace ? ReaderFor(p) : std::make_unique<WideReader>()),
+          columns(ColumnsOfCells(p.width())),
+          rows(Overlaps(p.height()))
     {
     }
 
@@ -300,7 +307,8 @@ struct CanvasPass {
                 const uchar* line = inPlace ? picture.constScanLine(y) : band.constScanLine(y - top);
                 const CanvasRow rowSums = SumRow(*reader, line, columns);
                 for (; nextRow != rows.end() && nextRow->pixel == y; ++nextRow)
-                    for (std::size_t x = 0; x < kCanvasSize; ++x) AddWeighted(sums[nextRow->cell][x], rowSums[x], nextRow->weight);
+                    for (std::size_t x = 0; x < kCanvasSize; ++x)
+                        AddWeighted(sums[nextRow->cell][x], rowSums[x], nextRow->weight);
             }
         }
         return true;

@@ -35,9 +35,15 @@ bool JpegIsComplete(const ByteView& b)
     while (b.Has(at, 2)) {
         if (b.At(at) != 0xFF) return false;
         const unsigned marker = b.At(at + 1);
-        if (marker == 0xFF) { ++at; continue; }
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
         if (marker == kJpegEndOfImage) return scanned;
-        if (IsJpegRestartOrStuffing(marker) || marker == 0x01) { at += 2; continue; }
+        if (IsJpegRestartOrStuffing(marker) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
         if (!b.Has(at + 2, 2)) return false;
         at += 2 + b.Big16(at + 2);
         if (!b.Has(at, 0)) return false;
@@ -129,16 +135,16 @@ bool BmpPixelsAreComplete(const ByteView& b)
     constexpr int64_t kInfoHeaderEnd = 54;
     if (!b.Has(0, kInfoHeaderEnd) || b.Little32(14) < 40) return true;  // old-style bitmaps are left to the decoder
     switch (b.Little32(30)) {
-    case kBmpUncompressed:
-    case kBmpBitFields:
-    case kBmpAlphaBitFields:
-        return BmpRowsAreComplete(b);
-    case kBmpRle8:
-        return BmpRunsAreComplete(b, false);
-    case kBmpRle4:
-        return BmpRunsAreComplete(b, true);
-    default:
-        return true;
+        case kBmpUncompressed:
+        case kBmpBitFields:
+        case kBmpAlphaBitFields:
+            return BmpRowsAreComplete(b);
+        case kBmpRle8:
+            return BmpRunsAreComplete(b, false);
+        case kBmpRle4:
+            return BmpRunsAreComplete(b, true);
+        default:
+            return true;
     }
 }
 

@@ -77,14 +77,14 @@ QImage DecodePicture(const QByteArray& bytes, const QString& suffix)
     if (bytes.isEmpty()) Refuse(Refusal::Damaged, "empty file");
     const PictureFormat format = FormatOf(bytes, suffix);
     switch (format.decoder) {
-    case PictureFormat::Decoder::Heif:
-        return DecodeHeif(bytes);
-    case PictureFormat::Decoder::Svg:
-        return RenderSvg(bytes);
-    case PictureFormat::Decoder::Tga:
-        return DecodeTga(bytes);
-    case PictureFormat::Decoder::Qt:
-        break;
+        case PictureFormat::Decoder::Heif:
+            return DecodeHeif(bytes);
+        case PictureFormat::Decoder::Svg:
+            return RenderSvg(bytes);
+        case PictureFormat::Decoder::Tga:
+            return DecodeTga(bytes);
+        case PictureFormat::Decoder::Qt:
+            break;
     }
     return DecodeWithQt(bytes, format.name);
 }

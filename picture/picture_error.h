@@ -25,8 +25,9 @@ constexpr int kRefusalKinds = static_cast<int>(Refusal::LoaderFailed) + 1;
 // The kind as the log and the tool name it.
 constexpr const char* RefusalName(Refusal kind)
 {
-    constexpr const char* kNames[kRefusalKinds] = {"unreadable", "unknown format", "damaged", "too large",
-                                                   "too slow", "out of memory", "sandbox unavailable", "loader failed"};
+    constexpr const char* kNames[kRefusalKinds] = {"unreadable",          "unknown format", "damaged",
+                                                   "too large",           "too slow",       "out of memory",
+                                                   "sandbox unavailable", "loader failed"};
     return kNames[static_cast<int>(kind)];
 }
 

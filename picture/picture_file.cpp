@@ -16,9 +16,12 @@ namespace {
 const char* ReasonOf(OpenFailure failure)
 {
     switch (failure) {
-    case OpenFailure::Missing: return "no such file";
-    case OpenFailure::NotRegular: return "not a regular file";
-    default: return "cannot open";
+        case OpenFailure::Missing:
+            return "no such file";
+        case OpenFailure::NotRegular:
+            return "not a regular file";
+        default:
+            return "cannot open";
     }
 }
 

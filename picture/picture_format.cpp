@@ -63,7 +63,8 @@ PictureFormat FormatOf(const QByteArray& bytes, const QString& suffix)
 
 QStringList PictureFileSuffixes()
 {
-    QStringList suffixes = {QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("avif"), QStringLiteral("svg"), QStringLiteral("tga")};
+    QStringList suffixes = {QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("avif"), QStringLiteral("svg"),
+                            QStringLiteral("tga")};
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         if (format != "svgz") suffixes << QString::fromLatin1(format);
     suffixes.removeDuplicates();

@@ -46,7 +46,8 @@ std::string HowItEnded(LoaderProcess& loader, Deadline deadline)
 {
     const std::optional<int> status = loader.WaitForEnd(std::min(deadline, std::chrono::steady_clock::now() + kEndingWait));
     if (status && WIFSIGNALED(*status))
-        return "the picture loader ended with signal " + std::to_string(WTERMSIG(*status)) + " (" + ::strsignal(WTERMSIG(*status)) + ')';
+        return "the picture loader ended with signal " + std::to_string(WTERMSIG(*status)) + " (" +
+               ::strsignal(WTERMSIG(*status)) + ')';
     if (status && WIFEXITED(*status)) return "the picture loader ended with status " + std::to_string(WEXITSTATUS(*status));
     return kPeerStopped;
 }
@@ -77,7 +78,8 @@ auto PictureLoader::WithLoader(Use use)
 {
     StartSpare();
     LoaderProcess loader = std::exchange(spare_, {});
-    if (!loader.IsRunning()) throw PictureError(Refusal::LoaderFailed, "cannot start the picture loader " + program_.toStdString());
+    if (!loader.IsRunning())
+        throw PictureError(Refusal::LoaderFailed, "cannot start the picture loader " + program_.toStdString());
     // A loader that held a large picture takes a while to give its memory back; it is
     // reaped later, so the drop does not wait for that.
     const auto next = qScopeGuard([&] {
@@ -103,7 +105,8 @@ void PictureLoader::RequireWalls(const WallReport& walls)
     if (walls.Missing() == 0) return;
     const QString missing = WallNames(walls.Missing());
     qCWarning(lcPicture).noquote() << "the picture loader's" << missing << "did not stand; it is given no picture";
-    throw PictureError(Refusal::SandboxUnavailable, "the picture sandbox is unavailable: " + missing.toStdString() + " did not stand");
+    throw PictureError(Refusal::SandboxUnavailable,
+                       "the picture sandbox is unavailable: " + missing.toStdString() + " did not stand");
 }
 
 LoaderAnswer PictureLoader::Ask(const LoaderRequest& request)

@@ -11,10 +11,10 @@ class QUrl;
 namespace kestrova {
 
 struct PictureSource {
-    QByteArray path;    // a file's path, or empty
-    QByteArray bytes;   // the picture itself when there is no file
-    QString suffix;     // names the format of bytes without a signature, lower case
-    QString fileName;   // what the horse is named after: the file's name, or one given
+    QByteArray path;   // a file's path, or empty
+    QByteArray bytes;  // the picture itself when there is no file
+    QString suffix;    // names the format of bytes without a signature, lower case
+    QString fileName;  // what the horse is named after: the file's name, or one given
 
     bool IsFile() const { return !path.isEmpty(); }
 };

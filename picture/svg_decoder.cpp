@@ -50,14 +50,16 @@ QSize DrawingSize(QSize own)
 
 bool IsSvg(const QByteArray& bytes)
 {
-    static const QRegularExpression root(QStringLiteral(R"(^\s*(?:<\?xml[^>]*\?>\s*)?(?:(?:<!--.*?-->|<!DOCTYPE[^>]*>)\s*)*<svg[\s>])"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression root(
+        QStringLiteral(R"(^\s*(?:<\?xml[^>]*\?>\s*)?(?:(?:<!--.*?-->|<!DOCTYPE[^>]*>)\s*)*<svg[\s>])"),
+        QRegularExpression::DotMatchesEverythingOption);
     return root.match(QString::fromUtf8(bytes.left(kRootSearchBytes))).hasMatch();
 }
 
 QImage RenderSvg(const QByteArray& bytes)
 {
-    if (NamesSomethingOutside(QString::fromUtf8(bytes))) throw PictureError(Refusal::Damaged, "the picture names files outside itself");
+    if (NamesSomethingOutside(QString::fromUtf8(bytes)))
+        throw PictureError(Refusal::Damaged, "the picture names files outside itself");
     const int64_t drawn = ExpandedElementCount(bytes);
     if (drawn < 0 || drawn > kMaxDrawnElements) throw PictureError(Refusal::TooLarge, "the picture asks for too much drawing");
     QSvgRenderer renderer(bytes);

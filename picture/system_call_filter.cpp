@@ -120,15 +120,20 @@ int AddRule(scmp_filter_ctx filter, const CallRule& rule)
 {
     const auto arg = rule.arg;
     switch (rule.held) {
-    case Held::Always: return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 0);
-    case Held::Answered: return seccomp_rule_add(filter, SCMP_ACT_ERRNO(static_cast<uint32_t>(rule.value)), rule.call, 0);
-    case Held::Equal: return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(arg, SCMP_CMP_EQ, rule.value));
-    case Held::OwnProcess:
-        return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(arg, SCMP_CMP_EQ, static_cast<uint64_t>(::getpid())));
-    case Held::WithoutBits:
-        return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(arg, SCMP_CMP_MASKED_EQ, rule.value, 0));
-    case Held::WithBits:
-        return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(arg, SCMP_CMP_MASKED_EQ, rule.value, rule.value));
+        case Held::Always:
+            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 0);
+        case Held::Answered:
+            return seccomp_rule_add(filter, SCMP_ACT_ERRNO(static_cast<uint32_t>(rule.value)), rule.call, 0);
+        case Held::Equal:
+            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(arg, SCMP_CMP_EQ, rule.value));
+        case Held::OwnProcess:
+            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1,
+                                    SCMP_CMP(arg, SCMP_CMP_EQ, static_cast<uint64_t>(::getpid())));
+        case Held::WithoutBits:
+            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(arg, SCMP_CMP_MASKED_EQ, rule.value, 0));
+        case Held::WithBits:
+            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1,
+                                    SCMP_CMP(arg, SCMP_CMP_MASKED_EQ, rule.value, rule.value));
     }
     return -EINVAL;
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr qsizetype kHeaderBytes = 18;
 constexpr int kRgba = 4;
 
-
 struct Header {
     unsigned colourMapType, imageType, depth;
     int64_t width, height, pixelsAt;
@@ -23,7 +22,8 @@ struct Header {
 Header HeaderOf(const ByteView& b)
 {
     const int64_t mapLength = b.Little16(5), mapEntryBits = b.At(7);
-    return {b.At(1), b.At(2), b.At(16), b.Little16(12), b.Little16(14), kHeaderBytes + b.At(0) + mapLength * ((mapEntryBits + 7) / 8)};
+    return {b.At(1),        b.At(2),        b.At(16),
+            b.Little16(12), b.Little16(14), kHeaderBytes + b.At(0) + mapLength * ((mapEntryBits + 7) / 8)};
 }
 
 struct PixelsFree {
@@ -50,8 +50,8 @@ QImage DecodeTga(const QByteArray& bytes)
     const Header h = HeaderOf(bytes);
     if (h.width * h.height > kMaxDecodedPixels) throw PictureError(Refusal::TooLarge, "picture too large");
     int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<stbi_uc, PixelsFree> pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()),
-                                                                            static_cast<int>(bytes.size()), &width, &height, &channels, kRgba));
+    const std::unique_ptr<stbi_uc, PixelsFree> pixels(stbi_load_from_memory(
+        reinterpret_cast<const stbi_uc*>(bytes.constData()), static_cast<int>(bytes.size()), &width, &height, &channels, kRgba));
     if (!pixels || width != h.width || height != h.height) throw PictureError(Refusal::Damaged, "cannot decode the picture");
     const QImage view(pixels.get(), width, height, width * kRgba, QImage::Format_RGBA8888);
     return view.convertToFormat(QImage::Format_ARGB32);

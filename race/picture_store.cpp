@@ -13,8 +13,7 @@ namespace {
 QImage LoadPicture(const QString& path, QSize size)
 {
     QImage picture(path);
-    if (picture.size() != size)
-        throw std::runtime_error("race picture missing or of the wrong size: " + path.toStdString());
+    if (picture.size() != size) throw std::runtime_error("race picture missing or of the wrong size: " + path.toStdString());
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 

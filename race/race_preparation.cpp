@@ -20,10 +20,14 @@ struct Paces {
 Paces PacesOfStyle(int32_t qua)
 {
     switch (qua) {
-    case 0: return {18, 15};
-    case 2: return {14, 19};
-    case 3: return {12, 21};
-    default: return {16, 16};
+        case 0:
+            return {18, 15};
+        case 2:
+            return {14, 19};
+        case 3:
+            return {12, 21};
+        default:
+            return {16, 16};
     }
 }
 
@@ -79,10 +83,8 @@ void AdjustPaces(std::size_t i, int16_t early, int16_t late)
 void ApplyShortfall(std::size_t i)
 {
     const int32_t sta = race.raceSta[i];
-    if (sta >= -9 && sta <= -3)
-        AdjustPaces(i, 0, -2);
-    else if (sta >= -100 && sta <= -10)
-        AdjustPaces(i, 0, -5);
+    if (sta >= -9 && sta <= -3) AdjustPaces(i, 0, -2);
+    else if (sta >= -100 && sta <= -10) AdjustPaces(i, 0, -5);
 }
 
 void ApplySurplus(std::size_t i)

@@ -13,10 +13,7 @@ std::mt19937_64& Engine()
     return engine;
 }
 
-uint64_t ClockSeed()
-{
-    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
+uint64_t ClockSeed() { return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
 
 Seam<SeedSource>& Seeds()
 {

@@ -25,7 +25,7 @@ struct RaceState {
     PerGate<int32_t> raceQua{};
     PerGate<int32_t> raceSpe{};
     PerGate<int32_t> raceSpi{};
-    PerGate<int32_t> raceSta{};    // stamina reserve, in steps of the spurt section
+    PerGate<int32_t> raceSta{};  // stamina reserve, in steps of the spurt section
     PerGate<int16_t> raceTeki{};
     PerGate<int16_t> raceDart{};
     PerGate<int16_t> paceEarly{};
@@ -34,8 +34,8 @@ struct RaceState {
     PerGate<int32_t> spurtOn{};    // 1 once the runner has reached the spurt section
     PerGate<int32_t> animFrame{};  // the sprite cell to draw next, 0 to 3
 
-    PerGate<int32_t> chakusa{};    // entry k: margin between places k+1 and k+2; entry 7 unused
-    int16_t chakusaCount = 0;      // margins recorded so far
+    PerGate<int32_t> chakusa{};  // entry k: margin between places k+1 and k+2; entry 7 unused
+    int16_t chakusaCount = 0;    // margins recorded so far
 
     // The finishing order as the runners cross the line, and the distances of the whole
     // field when the latest of them crossed: a margin is the gap at that moment.

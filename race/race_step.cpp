@@ -31,31 +31,24 @@ void SetSpurtSpeed(std::size_t i)
     const int32_t coin = Int(2 * Rnd());
     // The rival is whoever held the place numbered like this runner's gate at the previous step.
     const int16_t rival = game.orderGate[i];
-    if (race.raceSpi[At(rival)] <= race.raceSpi[i] && coin == 0)
-        race.umaSpeed[i] += Int(3 * Rnd() + race.spurtBonus[i]);
+    if (race.raceSpi[At(rival)] <= race.raceSpi[i] && coin == 0) race.umaSpeed[i] += Int(3 * Rnd() + race.spurtBonus[i]);
 }
 
 void SetSpeed(std::size_t i)
 {
     const int32_t dist = race.umaDist[i];
-    if (dist <= kStartEnd)
-        race.umaSpeed[i] = 12 + Int(3 * Rnd() + 1);
-    else if (dist <= kEarlyEnd)
-        race.umaSpeed[i] = race.paceEarly[i];
-    else if (dist <= kMiddleEnd)
-        race.umaSpeed[i] = Int(5 * Rnd() + 12) - 3;
-    else if (dist <= kLateEnd)
-        race.umaSpeed[i] = race.paceLate[i];
-    else if (dist <= kSpurtEnd)
-        SetSpurtSpeed(i);
-    else if (dist > kGap)
-        race.umaSpeed[i] = 15 + Int(3 * Rnd() + 1);
+    if (dist <= kStartEnd) race.umaSpeed[i] = 12 + Int(3 * Rnd() + 1);
+    else if (dist <= kEarlyEnd) race.umaSpeed[i] = race.paceEarly[i];
+    else if (dist <= kMiddleEnd) race.umaSpeed[i] = Int(5 * Rnd() + 12) - 3;
+    else if (dist <= kLateEnd) race.umaSpeed[i] = race.paceLate[i];
+    else if (dist <= kSpurtEnd) SetSpurtSpeed(i);
+    else if (dist > kGap) race.umaSpeed[i] = 15 + Int(3 * Rnd() + 1);
 }
 
 void ShowReadouts()
 {
-    CurrentRaceView().ShowReadouts({race.umaX[0], race.umaX[1], race.umaSpeed[0], race.umaSpeed[1],
-                                    game.viewShift, race.umaDist[0], race.umaDist[1]});
+    CurrentRaceView().ShowReadouts(
+        {race.umaX[0], race.umaX[1], race.umaSpeed[0], race.umaSpeed[1], game.viewShift, race.umaDist[0], race.umaDist[1]});
 }
 
 bool InStartHold()
@@ -66,10 +59,8 @@ bool InStartHold()
 void RailOrGoal()
 {
     const bool goalMayStart = game.scrollTile == 2 || game.scrollTile == 4;
-    if (race.umaDist[At(Leader())] > kGap && goalMayStart)
-        DrawGoal();
-    else
-        ScrollSaku();
+    if (race.umaDist[At(Leader())] > kGap && goalMayStart) DrawGoal();
+    else ScrollSaku();
 }
 
 }  // namespace
@@ -84,15 +75,12 @@ void SetViewShift()
 {
     const std::size_t leader = At(Leader());
     const int32_t dist = race.umaDist[leader];
-    if (dist <= kStartEnd || dist > kFollowEnd + 1)
-        game.viewShift = 0;
-    else if (dist <= kFollowEnd)
-        game.viewShift = 12;
+    if (dist <= kStartEnd || dist > kFollowEnd + 1) game.viewShift = 0;
+    else if (dist <= kFollowEnd) game.viewShift = 12;
     ShowReadouts();
     const int32_t limit = race.spurtOn[0] == 1 ? 190 : 180;
     const int32_t next = race.umaSpeed[leader] + race.umaX[leader] - game.viewShift;
-    if (next > limit && race.goalShown == kFalse)
-        game.viewShift = static_cast<int16_t>(game.viewShift + (next - limit));
+    if (next > limit && race.goalShown == kFalse) game.viewShift = static_cast<int16_t>(game.viewShift + (next - limit));
 }
 
 void RankRunners()

@@ -2,8 +2,8 @@
 #pragma once
 // One generated horse as the JSON object "kestrova-tool horse" prints, one line a horse.
 
-#include "foundation/colour_grid.h"
 #include "breeding/horse_generation.h"
+#include "foundation/colour_grid.h"
 #include "foundation/game_state.h"
 
 #include <QByteArray>

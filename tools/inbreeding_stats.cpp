@@ -64,8 +64,7 @@ std::vector<StatTarget> TargetsOf(const InbreedingStats& s)
         {"stallions", double(s.stallions), 33, 1e9},
         {"mares", double(s.mares), 32, 1e9},
         {"pairings with a repeated ancestor (%)", 100.0 * s.inbred / pairings, 35, 65},
-        {"pairings whose first cross is on both sides and a bonus key (%)", 100.0 * s.bonusFirstCross / pairings, 10,
-         100},
+        {"pairings whose first cross is on both sides and a bonus key (%)", 100.0 * s.bonusFirstCross / pairings, 10, 100},
         {"bonus keys seen as that first cross", double(s.bonusKeysAsFirstCross), 20, 27},
         {"pairings with all thirty slots filled (%)", 100.0 * s.completePedigrees / pairings, 100, 100},
     };

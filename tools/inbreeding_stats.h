@@ -11,10 +11,10 @@ struct InbreedingStats {
     int stallions = 0;
     int mares = 0;
     int pairings = 0;
-    int inbred = 0;               // at least one repeated ancestor
-    int bonusFirstCross = 0;      // first repeated ancestor on both sides, and a bonus key
+    int inbred = 0;                 // at least one repeated ancestor
+    int bonusFirstCross = 0;        // first repeated ancestor on both sides, and a bonus key
     int bonusKeysAsFirstCross = 0;  // distinct bonus keys seen as that first cross
-    int completePedigrees = 0;    // pairings with all thirty slots filled
+    int completePedigrees = 0;      // pairings with all thirty slots filled
 };
 
 // Reads the stud-book files of the data folder: every stallion with every mare.

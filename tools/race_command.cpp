@@ -64,10 +64,7 @@ void EnterHorses(QStringList arguments)
     throw ToolError{QStringLiteral("race needs a horses file or eight pictures; see kestrova-tool help")};
 }
 
-void PrintLine(const QJsonObject& json)
-{
-    std::printf("%s\n", QJsonDocument(json).toJson(QJsonDocument::Compact).constData());
-}
+void PrintLine(const QJsonObject& json) { std::printf("%s\n", QJsonDocument(json).toJson(QJsonDocument::Compact).constData()); }
 
 // The game's own loop, on a clock that moves 11 ms at every reading: every pass runs a
 // step, and the pump, which runs after each pass, sees every step.

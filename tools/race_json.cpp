@@ -59,18 +59,12 @@ QJsonObject StepJson(const std::vector<double>& draws)
 {
     QJsonArray drawn;
     for (const double draw : draws) drawn.append(draw);
-    return {{"frameCount", race.frameCount},
-            {"draws", drawn},
-            {"umaDist", ArrayOf(race.umaDist)},
-            {"umaX", ArrayOf(race.umaX)},
-            {"umaSpeed", ArrayOf(race.umaSpeed)},
-            {"raceSta", ArrayOf(race.raceSta)},
-            {"spurtOn", ArrayOf(race.spurtOn)},
-            {"viewShift", game.viewShift},
-            {"scrollTile", game.scrollTile},
-            {"scrollX", game.scrollX},
-            {"goalShown", race.goalShown},
-            {"orderGate", ArrayOf(game.orderGate)},
+    return {{"frameCount", race.frameCount},      {"draws", drawn},
+            {"umaDist", ArrayOf(race.umaDist)},   {"umaX", ArrayOf(race.umaX)},
+            {"umaSpeed", ArrayOf(race.umaSpeed)}, {"raceSta", ArrayOf(race.raceSta)},
+            {"spurtOn", ArrayOf(race.spurtOn)},   {"viewShift", game.viewShift},
+            {"scrollTile", game.scrollTile},      {"scrollX", game.scrollX},
+            {"goalShown", race.goalShown},        {"orderGate", ArrayOf(game.orderGate)},
             {"chakusaCount", race.chakusaCount}};
 }
 

@@ -81,7 +81,9 @@ int Dump(const QStringList& arguments)
     const QByteArray bytes = file.readAll();
     if (bytes.size() % layout.recordLength != 0)
         throw ToolError{QStringLiteral("%1: %2 bytes is not a whole number of %3-byte records")
-                            .arg(path).arg(bytes.size()).arg(layout.recordLength)};
+                            .arg(path)
+                            .arg(bytes.size())
+                            .arg(layout.recordLength)};
     for (qsizetype index = 0; index * layout.recordLength < bytes.size(); ++index) {
         QByteArray payload = bytes.mid(index * layout.recordLength, layout.recordLength - 1);
         if (CheckByte(payload) != static_cast<uint8_t>(bytes[(index + 1) * layout.recordLength - 1]))
@@ -105,8 +107,8 @@ int Stats(QStringList arguments)
     const InbreedingStats stats = MeasureInbreeding(RecordCount(kStallionFile), RecordCount(kMareFile));
     bool allMet = true;
     for (const StatTarget& target : TargetsOf(stats)) {
-        std::printf("%-66s %7.1f  target %g..%g  %s\n", target.what, target.value, target.low,
-                    std::min(target.high, 1e6), target.Met() ? "met" : "MISSED");
+        std::printf("%-66s %7.1f  target %g..%g  %s\n", target.what, target.value, target.low, std::min(target.high, 1e6),
+                    target.Met() ? "met" : "MISSED");
         allMet = allMet && target.Met();
     }
     return allMet ? 0 : 1;

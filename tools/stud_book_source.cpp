@@ -24,8 +24,12 @@ struct PackedColumns {
 const std::array<PackedColumns, 3>& Layouts()
 {
     static const std::array<PackedColumns, 3> layouts = {{
-        {kStallionFile, "index", 0,
-         {"name", "spe", "sta", "spi", "range", "seed", "no", "kei", "quaType", "dartType"}, {"no"}, {"name"}},
+        {kStallionFile,
+         "index",
+         0,
+         {"name", "spe", "sta", "spi", "range", "seed", "no", "kei", "quaType", "dartType"},
+         {"no"},
+         {"name"}},
         {kMareFile, "index", 0, {"name", "spe", "sta", "spi", "range", "seed", "no", "kei"}, {"no"}, {"name"}},
         {kAncestorFile, "no", 1, {"name", "name2", "sire", "dam"}, {"sire", "dam"}, {"name", "name2"}},
     }};
@@ -73,8 +77,8 @@ QByteArray PackTable(const TsvTable& table, const PackedColumns& layout)
         }
         const std::optional<QByteArray> record = PackRecord(layout.fileNo, fields.join(QChar(u',')));
         if (!record)
-            Fail(table, row, QStringLiteral("the record does not fit its %1 UTF-16 units")
-                                 .arg(LayoutOf(layout.fileNo).payloadUnits));
+            Fail(table, row,
+                 QStringLiteral("the record does not fit its %1 UTF-16 units").arg(LayoutOf(layout.fileNo).payloadUnits));
         bytes.append(*record);
     }
     return bytes;

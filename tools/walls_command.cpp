@@ -25,7 +25,7 @@ const char* StateOf(const WallReport& walls, Wall wall)
 {
     if (walls.Stands(wall)) return "stands";
     return walls.IsUnoffered(wall) && (kOptionalWalls & static_cast<uint32_t>(wall)) != 0 ? "not offered by this kernel"
-                                                                                         : "DOES NOT STAND";
+                                                                                          : "DOES NOT STAND";
 }
 
 int Run(const QStringList& arguments)

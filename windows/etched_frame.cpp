@@ -16,10 +16,7 @@ constexpr int kCaptionPadding = 2;
 
 EtchedFrame::EtchedFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
-int EtchedFrame::TopLine() const
-{
-    return fontMetrics().height() / 2;
-}
+int EtchedFrame::TopLine() const { return fontMetrics().height() / 2; }
 
 QRect EtchedFrame::CaptionRect() const
 {

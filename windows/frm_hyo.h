@@ -36,7 +36,7 @@ private:
     void Load();
 
     std::array<QLabel*, 31> label1_{};
-    std::array<HaloLabel*, 2> legend_{};      // one side, both sides
+    std::array<HaloLabel*, 2> legend_{};  // one side, both sides
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;
     QPushButton* command1_ = nullptr;

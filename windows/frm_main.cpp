@@ -59,9 +59,10 @@ QString FirstFolder()
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
-const QString kEmptyGateTip = QStringLiteral("画像ファイルをここにドラッグしてください。\n"
-                                             "ダブルクリックか Enter でファイルを選べます。\n"
-                                             "Ctrl+V で貼り付けることもできます。");
+const QString kEmptyGateTip = QStringLiteral(
+    "画像ファイルをここにドラッグしてください。\n"
+    "ダブルクリックか Enter でファイルを選べます。\n"
+    "Ctrl+V で貼り付けることもできます。");
 
 }  // namespace
 

@@ -49,14 +49,10 @@ void RaceViewBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (!inside.contains(event->rect())) DrawSunkenBorder(painter, rect(), palette());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& part : event->region() & inside)
-        painter.drawImage(part, view_, part.translated(-inside.topLeft()));
+    for (const QRect& part : event->region() & inside) painter.drawImage(part, view_, part.translated(-inside.topLeft()));
 }
 
-void RaceViewBox::ShowView(const QRegion& changed)
-{
-    update(changed.translated(contentsRect().topLeft()));
-}
+void RaceViewBox::ShowView(const QRegion& changed) { update(changed.translated(contentsRect().topLeft())); }
 
 FrmRace::FrmRace() : viewInstalled_(ReplaceRaceView(&view_))
 {

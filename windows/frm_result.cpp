@@ -18,7 +18,7 @@ namespace {
 
 struct PlaceLayout {
     const char16_t* caption;
-    QRect label;   // place label, twips on the inner panel
+    QRect label;  // place label, twips on the inner panel
     QRect picture;
 };
 
@@ -34,10 +34,9 @@ const std::array<PlaceLayout, 8> kPlaces = {{
     {u"7着", TwipRect(3720, 3720, 375, 255), TwipRect(4200, 3720, 915, 855)},
     {u"8着", TwipRect(3720, 4920, 375, 255), TwipRect(4200, 4920, 915, 855)},
 }};
-const std::array<QRect, 7> kMargins = {TwipRect(2280, 1800, 735, 255), TwipRect(2280, 3360, 735, 255),
-                                       TwipRect(5280, 240, 735, 255),  TwipRect(5280, 1440, 735, 255),
-                                       TwipRect(5280, 2520, 735, 255), TwipRect(5280, 3720, 735, 255),
-                                       TwipRect(5280, 4920, 735, 255)};
+const std::array<QRect, 7> kMargins = {
+    TwipRect(2280, 1800, 735, 255), TwipRect(2280, 3360, 735, 255), TwipRect(5280, 240, 735, 255), TwipRect(5280, 1440, 735, 255),
+    TwipRect(5280, 2520, 735, 255), TwipRect(5280, 3720, 735, 255), TwipRect(5280, 4920, 735, 255)};
 
 template <typename Label = QLabel>
 Label* WhiteLabel(QWidget* parent, const QString& text, QRect rect)

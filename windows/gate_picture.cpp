@@ -23,11 +23,16 @@ void Answer(QDropEvent* event)
 int FocusStep(int key)
 {
     switch (key) {
-    case Qt::Key_Left: return -1;
-    case Qt::Key_Right: return 1;
-    case Qt::Key_Up: return -kPostsInARow;
-    case Qt::Key_Down: return kPostsInARow;
-    default: return 0;
+        case Qt::Key_Left:
+            return -1;
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Up:
+            return -kPostsInARow;
+        case Qt::Key_Down:
+            return kPostsInARow;
+        default:
+            return 0;
     }
 }
 
@@ -65,14 +70,11 @@ void GatePicture::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     const int step = event->modifiers() == Qt::NoModifier ? FocusStep(key) : 0;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
-        emit chooseRequested(gate_);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) emit chooseRequested(gate_);
     else if (key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
         emit menuRequested(gate_, mapToGlobal(rect().center()));
-    else if (step != 0)
-        emit focusStepRequested(gate_, step);
-    else
-        QLabel::keyPressEvent(event);
+    else if (step != 0) emit focusStepRequested(gate_, step);
+    else QLabel::keyPressEvent(event);
 }
 
 void GatePicture::paintEvent(QPaintEvent* event)

@@ -29,20 +29,15 @@ void MakeWhiteButton(QPushButton& button)
     QPalette palette = button.palette();
     palette.setColor(QPalette::Button, Qt::white);
     button.setPalette(palette);
-    button.setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #707070; }"
-                                        "QPushButton:pressed { background: #e0e0e0; }"));
+    button.setStyleSheet(
+        QStringLiteral("QPushButton { background: white; border: 1px solid #707070; }"
+                       "QPushButton:pressed { background: #e0e0e0; }"));
 }
 
-QPoint ClientTopLeft(const QWidget& window)
-{
-    return window.geometry().topLeft();
-}
+QPoint ClientTopLeft(const QWidget& window) { return window.geometry().topLeft(); }
 
 // Unlike move(), setGeometry() always means the client area, for new, hidden and shown windows alike.
-void PlaceClientAt(QWidget& window, QPoint topLeft)
-{
-    window.setGeometry(QRect(topLeft, window.size()));
-}
+void PlaceClientAt(QWidget& window, QPoint topLeft) { window.setGeometry(QRect(topLeft, window.size())); }
 
 void CentreOn(QWidget& window, const QWidget& owner)
 {

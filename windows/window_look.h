@@ -16,10 +16,7 @@ namespace kestrova {
 constexpr int kTwipsPerPixel = 15;
 
 // To the nearest pixel: 852 twips are 57 pixels. With an odd 15 no value lies halfway.
-constexpr int TwipsToPixels(int twips)
-{
-    return (twips + (twips < 0 ? -kTwipsPerPixel : kTwipsPerPixel) / 2) / kTwipsPerPixel;
-}
+constexpr int TwipsToPixels(int twips) { return (twips + (twips < 0 ? -kTwipsPerPixel : kTwipsPerPixel) / 2) / kTwipsPerPixel; }
 
 constexpr QRect TwipRect(int left, int top, int width, int height)
 {

@@ -25,8 +25,7 @@ TEST(CommandLine, FindsTheFirstRequestForHelpOrTheVersion)
         {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-v")}, InformationRequest::Version},
         {{QStringLiteral("-v"), QStringLiteral("--help")}, InformationRequest::Version},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FindInformationRequest(c.arguments), c.request) << qPrintable(c.arguments.join(' '));
+    for (const Case& c : cases) EXPECT_EQ(FindInformationRequest(c.arguments), c.request) << qPrintable(c.arguments.join(' '));
 }
 
 TEST(CommandLine, AnswersWithTheUsageTheVersionAndTheFolders)
@@ -35,8 +34,7 @@ TEST(CommandLine, AnswersWithTheUsageTheVersionAndTheFolders)
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: kestrova "))) << qPrintable(help);
     EXPECT_TRUE(help.contains(QStringLiteral("\nStud book: /"))) << qPrintable(help);
     EXPECT_TRUE(help.contains(QStringLiteral("/kestrova-picture\n"))) << qPrintable(help);
-    EXPECT_TRUE(
-        InformationText(InformationRequest::Version).startsWith(QStringLiteral("kestrova %1\n").arg(GameVersion())));
+    EXPECT_TRUE(InformationText(InformationRequest::Version).startsWith(QStringLiteral("kestrova %1\n").arg(GameVersion())));
     EXPECT_EQ(RefusalText(QStringLiteral("--fast")).count(QLatin1Char('\n')), 2);
     EXPECT_TRUE(RefusalText(QStringLiteral("--fast")).contains(QStringLiteral("\"--fast\"\nUsage: kestrova ")));
 }

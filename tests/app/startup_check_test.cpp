@@ -40,16 +40,14 @@ protected:
         QObject::connect(&answerer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
-            shown.push_back(
-                {box->windowTitle(), box->text(), box->detailedText(), box->icon(), box->parent() != nullptr});
+            shown.push_back({box->windowTitle(), box->text(), box->detailedText(), box->icon(), box->parent() != nullptr});
             box->accept();
         });
         answerer_.start();
     }
     void TearDown() override { qInstallMessageHandler(previous_); }
 
-    QString Write(const QString& name,
-                  QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+    QString Write(const QString& name, QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
     {
         QFile file(folder_.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));

@@ -20,15 +20,32 @@ TEST(ArtSourceErrors, BrokenSourcesAreRefused)
     } cases[] = {
         {"map too short", [&] { art::parseMap(twoByTwo, 2, 3); }},
         {"row too long", [&] { art::parseMap(twoByTwo, 1, 2); }},
-        {"colour out of range", [] { art::parsePalette({"p", {"a 1 2 256"}}); }},
-        {"colour missing a channel", [] { art::parsePalette({"p", {"a 1 2"}}); }},
-        {"letter defined twice", [] { art::parsePalette({"p", {"a 1 2 3", "a 3 2 1"}}); }},
-        {"palettes overlap", [&] { art::mergePalettes(ab, art::parsePalette({"q", {"b 0 0 0"}})); }},
-        {"letter without colour", [&] { art::paintMap(art::parseMap({"t", {"ac", "ab"}}, 2, 2), ab, target, {0, 0}); }},
-        {"overlay of another size", [&] { art::overlay(art::parseMap(twoByTwo, 2, 2), art::parseMap({"o", {"-"}}, 1, 1)); }},
+        {"colour out of range",
+         [] {
+             art::parsePalette({"p", {"a 1 2 256"}});
+         }},
+        {"colour missing a channel",
+         [] {
+             art::parsePalette({"p", {"a 1 2"}});
+         }},
+        {"letter defined twice",
+         [] {
+             art::parsePalette({"p", {"a 1 2 3", "a 3 2 1"}});
+         }},
+        {"palettes overlap",
+         [&] {
+             art::mergePalettes(ab, art::parsePalette({"q", {"b 0 0 0"}}));
+         }},
+        {"letter without colour",
+         [&] {
+             art::paintMap(art::parseMap({"t", {"ac", "ab"}}, 2, 2), ab, target, {0, 0});
+         }},
+        {"overlay of another size",
+         [&] {
+             art::overlay(art::parseMap(twoByTwo, 2, 2), art::parseMap({"o", {"-"}}, 1, 1));
+         }},
     };
-    for (const auto& c : cases)
-        EXPECT_THROW(c.run(), art::ArtError) << c.fault;
+    for (const auto& c : cases) EXPECT_THROW(c.run(), art::ArtError) << c.fault;
 }
 
 TEST(ArtSourceErrors, OverlayKeepsTheBaseWhereSeeThrough)

@@ -24,8 +24,7 @@ QSet<QRgb> coloursOf(const QImage& picture)
 {
     QSet<QRgb> colours;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            colours.insert(picture.pixel(x, y) | 0xff000000u);
+        for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y) | 0xff000000u);
     }
     return colours;
 }
@@ -34,8 +33,7 @@ QSet<QRgb> coloursOf(const QImage& picture)
 int pngColourType(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
+    if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray header = file.read(26);
     return header.size() == 26 ? static_cast<unsigned char>(header[25]) : -1;
 }
@@ -48,8 +46,7 @@ TEST(CommittedPictures, RacePicturesHaveTheirSizesAndAre24Bit)
         QString (*path)(int);
         QSize size;
     };
-    const Case cases[] = {
-        {picBabaPath, {85, 47}}, {picSakuPath, {64, 24}}, {picGoalPath, {32, 24}}, {picUmaAllPath, {240, 256}}};
+    const Case cases[] = {{picBabaPath, {85, 47}}, {picSakuPath, {64, 24}}, {picGoalPath, {32, 24}}, {picUmaAllPath, {240, 256}}};
     for (const Case& c : cases) {
         for (int s = 0; s <= 1; ++s) {
             const QImage picture = load(c.path(s));
@@ -61,8 +58,7 @@ TEST(CommittedPictures, RacePicturesHaveTheirSizesAndAre24Bit)
 
 TEST(CommittedPictures, SurfaceIsExactlyTheTrackColour)
 {
-    for (int s = 0; s <= 1; ++s)
-        EXPECT_EQ(coloursOf(load(picBabaPath(s))), QSet<QRgb>{kTrack[s]}) << "surface " << s;
+    for (int s = 0; s <= 1; ++s) EXPECT_EQ(coloursOf(load(picBabaPath(s))), QSet<QRgb>{kTrack[s]}) << "surface " << s;
 }
 
 // The rail row meets the plain track below it, so the tiles' bottom row is the track colour.
@@ -93,12 +89,9 @@ TEST(CommittedPictures, PlaceholdersAreGreyTextOnWhiteInSixteenColours)
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb colour = picture.pixel(x, y);
-                if (qRed(colour) != qGreen(colour) || qGreen(colour) != qBlue(colour))
-                    ++other;
-                else if (qRed(colour) == 255)
-                    ++white;
-                else if (qRed(colour) < 128)
-                    ++text;
+                if (qRed(colour) != qGreen(colour) || qGreen(colour) != qBlue(colour)) ++other;
+                else if (qRed(colour) == 255) ++white;
+                else if (qRed(colour) < 128) ++text;
             }
         }
         EXPECT_EQ(other, 0) << "colours that are not grey";
@@ -126,6 +119,6 @@ TEST(CommittedPictures, PlaceholderAt2xHasTheTextWhereThe1xHasIt)
                                              {twice.top(), expected.top()},
                                              {twice.right(), expected.right()},
                                              {twice.bottom(), expected.bottom()}})
-        EXPECT_NEAR(edge, expectedEdge, 2)
-            << "text box " << twice.x() << "," << twice.y() << " " << twice.width() << "x" << twice.height();
+        EXPECT_NEAR(edge, expectedEdge, 2) << "text box " << twice.x() << "," << twice.y() << " " << twice.width() << "x"
+                                           << twice.height();
 }

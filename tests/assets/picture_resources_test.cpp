@@ -11,8 +11,7 @@
 TEST(PictureResources, EveryPathOpensThroughTheResourceSystem)
 {
     QStringList paths = {gatePlaceholderPath(1), gatePlaceholderPath(2)};
-    for (int s = 0; s <= 1; ++s)
-        paths << picBabaPath(s) << picSakuPath(s) << picGoalPath(s) << picUmaAllPath(s);
+    for (int s = 0; s <= 1; ++s) paths << picBabaPath(s) << picSakuPath(s) << picGoalPath(s) << picUmaAllPath(s);
     for (const QString& path : paths) {
         EXPECT_TRUE(path.startsWith(":/pictures/")) << path.toStdString();
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();

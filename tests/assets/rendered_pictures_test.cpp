@@ -20,10 +20,7 @@ protected:
 };
 art::ArtSource* RenderedPictures::source = nullptr;
 
-QImage committed(const QString& path)
-{
-    return QImage(path).convertToFormat(QImage::Format_RGB888);
-}
+QImage committed(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB888); }
 
 QImage plainTile(const art::ArtSource& source, int s)
 {
@@ -66,8 +63,7 @@ TEST_F(RenderedPictures, FinishingPostStandsInColumns13To20)
         int changed = 0;
         for (int y = 0; y < art::kTileHeight; ++y) {
             for (int x = 0; x < art::kTileWidth; ++x) {
-                if (goal.pixel(x, y) == plain.pixel(x, y))
-                    continue;
+                if (goal.pixel(x, y) == plain.pixel(x, y)) continue;
                 ++changed;
                 EXPECT_TRUE(x >= 13 && x <= 20) << "goal drawn at (" << x << ", " << y << ")";
             }

@@ -31,10 +31,7 @@ std::vector<SheetCell> cellsOf(const QImage& sheet)
     return cells;
 }
 
-bool onBorder(int x, int y)
-{
-    return x == 0 || y == 0 || x == art::kCellWidth - 1 || y == art::kCellHeight - 1;
-}
+bool onBorder(int x, int y) { return x == 0 || y == 0 || x == art::kCellWidth - 1 || y == art::kCellHeight - 1; }
 
 }  // namespace
 

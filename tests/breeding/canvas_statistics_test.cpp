@@ -68,8 +68,8 @@ TEST(CanvasStatistics, ParentRecordsByColourKinds)
         int32_t colorKinds, fRec, mRec;
     };
     // fPick 199 and mPick 199 throughout.
-    for (const Case& c : {Case{15, 1, 7}, Case{14, 8, 14}, Case{13, 15, 21}, Case{12, 22, 28}, Case{3, 22, 28},
-                          Case{16, 22, 28}, Case{2, 24, 31}, Case{1, 24, 31}}) {
+    for (const Case& c : {Case{15, 1, 7}, Case{14, 8, 14}, Case{13, 15, 21}, Case{12, 22, 28}, Case{3, 22, 28}, Case{16, 22, 28},
+                          Case{2, 24, 31}, Case{1, 24, 31}}) {
         const ParentRecords r = ParentRecordsFor(c.colorKinds, 199, 199);
         EXPECT_EQ(r.fRec, c.fRec) << c.colorKinds;
         EXPECT_EQ(r.mRec, c.mRec) << c.colorKinds;
@@ -92,7 +92,7 @@ TEST(CanvasStatistics, EdgesReadTheLeftColumnAndTheTopRow)
 {
     ColourGrid grid = UniformGrid(0);
     for (int i = 0; i < kCanvasSize; ++i) {
-        grid.Set(0, i, 0x10 + 3);  // left column: 3 each
+        grid.Set(0, i, 0x10 + 3);          // left column: 3 each
         if (i > 0) grid.Set(i, 31, 0xFF);  // the rest of the bottom row counts for neither
     }
     grid.Set(5, 0, 9);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "breeding/horse_abilities.h"
 #include "breeding/cross_bonus.h"
 #include "breeding/generation_error.h"
-#include "breeding/horse_abilities.h"
 #include "tests/support/breeding_fixture.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +99,8 @@ TEST_F(HorseAbilities, CrossBonusIsReducedOnlyAboveEighteenPointSevenFive)
         double blood;
         int16_t spe, sta, spi;
     };
-    for (const Case& c : {Case{240, 18.75, 1, 3, 2}, Case{240, 18.76, 0, 2, 1}, Case{9, 50, 0, 0, 2},
-                          Case{15, 12.5, 3, 0, 0}, Case{456, 25, 0, 0, 0}, Case{10, 12.5, 0, 0, 0}}) {
+    for (const Case& c : {Case{240, 18.75, 1, 3, 2}, Case{240, 18.76, 0, 2, 1}, Case{9, 50, 0, 0, 2}, Case{15, 12.5, 3, 0, 0},
+                          Case{456, 25, 0, 0, 0}, Case{10, 12.5, 0, 0, 0}}) {
         SetFirstCross(1, 2, c.no, c.blood);
         CrossBonus();
         EXPECT_EQ(game.pedigree.crossSpe, c.spe) << c.no << " " << c.blood;
@@ -124,20 +124,26 @@ TEST(AbilityFloors, ShortfallsArePaidOnward)
 TEST(AbilityTables, DirtAptitudeByKey)
 {
     // Each row: the dart codes for keys 0..9.
-    const std::vector<std::pair<int16_t, std::array<int32_t, 10>>> rows = {
-        {0, {0, 0, 0, 0, 1, 1, 1, 2, 2, 3}}, {1, {0, 1, 1, 1, 1, 1, 2, 2, 2, 3}}, {2, {0, 1, 1, 2, 2, 2, 2, 2, 2, 3}},
-        {3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, {-1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+    const std::vector<std::pair<int16_t, std::array<int32_t, 10>>> rows = {{0, {0, 0, 0, 0, 1, 1, 1, 2, 2, 3}},
+                                                                           {1, {0, 1, 1, 1, 1, 1, 2, 2, 2, 3}},
+                                                                           {2, {0, 1, 1, 2, 2, 2, 2, 2, 2, 3}},
+                                                                           {3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                                                           {-1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
     for (const auto& [type, codes] : rows)
-        for (int32_t key = 0; key < 10; ++key) EXPECT_EQ(DartFor(type, key), codes[static_cast<std::size_t>(key)]) << type << " " << key;
+        for (int32_t key = 0; key < 10; ++key)
+            EXPECT_EQ(DartFor(type, key), codes[static_cast<std::size_t>(key)]) << type << " " << key;
 }
 
 TEST(AbilityTables, RunningStyleByKey)
 {
-    const std::vector<std::pair<int16_t, std::array<int32_t, 10>>> rows = {
-        {0, {0, 0, 0, 0, 1, 1, 1, 2, 3, 3}}, {1, {0, 0, 1, 1, 1, 1, 2, 2, 2, 3}}, {2, {0, 1, 1, 1, 2, 2, 2, 2, 3, 3}},
-        {3, {0, 0, 1, 2, 2, 2, 3, 3, 3, 3}}, {4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+    const std::vector<std::pair<int16_t, std::array<int32_t, 10>>> rows = {{0, {0, 0, 0, 0, 1, 1, 1, 2, 3, 3}},
+                                                                           {1, {0, 0, 1, 1, 1, 1, 2, 2, 2, 3}},
+                                                                           {2, {0, 1, 1, 1, 2, 2, 2, 2, 3, 3}},
+                                                                           {3, {0, 0, 1, 2, 2, 2, 3, 3, 3, 3}},
+                                                                           {4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};
     for (const auto& [type, codes] : rows)
-        for (int32_t key = 0; key < 10; ++key) EXPECT_EQ(QuaFor(type, key), codes[static_cast<std::size_t>(key)]) << type << " " << key;
+        for (int32_t key = 0; key < 10; ++key)
+            EXPECT_EQ(QuaFor(type, key), codes[static_cast<std::size_t>(key)]) << type << " " << key;
 }
 
 TEST(AbilityTables, CoatRules)
@@ -146,17 +152,18 @@ TEST(AbilityTables, CoatRules)
         int16_t sire, dam;
         int32_t coatKey, colorKinds, coat;
     };
-    for (const Case& c : {Case{1, 3, 19, 15, 7}, Case{3, 1, 19, 14, 3}, Case{1, 3, 9, 15, 1}, Case{3, 1, 10, 1, 3},
-                          Case{3, 3, 13, 4, 3}, Case{5, 6, 0, 4, 5}, Case{5, 6, 5, 4, 5}, Case{5, 6, 6, 4, 6},
-                          Case{5, 6, 10, 4, 6}, Case{5, 6, 11, 4, 0}, Case{5, 6, 12, 4, 0}, Case{5, 6, 13, 4, 1},
-                          Case{5, 6, 15, 4, 2}, Case{5, 6, 16, 4, 3}, Case{5, 6, 17, 4, 4}, Case{5, 6, 18, 4, 5},
-                          Case{5, 6, 19, 4, 6}, Case{7, 2, 3, 4, 7}})
+    for (const Case& c :
+         {Case{1, 3, 19, 15, 7}, Case{3, 1, 19, 14, 3}, Case{1, 3, 9, 15, 1}, Case{3, 1, 10, 1, 3}, Case{3, 3, 13, 4, 3},
+          Case{5, 6, 0, 4, 5}, Case{5, 6, 5, 4, 5}, Case{5, 6, 6, 4, 6}, Case{5, 6, 10, 4, 6}, Case{5, 6, 11, 4, 0},
+          Case{5, 6, 12, 4, 0}, Case{5, 6, 13, 4, 1}, Case{5, 6, 15, 4, 2}, Case{5, 6, 16, 4, 3}, Case{5, 6, 17, 4, 4},
+          Case{5, 6, 18, 4, 5}, Case{5, 6, 19, 4, 6}, Case{7, 2, 3, 4, 7}})
         EXPECT_EQ(CoatFor(c.sire, c.dam, c.coatKey, c.colorKinds), c.coat) << c.sire << " " << c.dam << " " << c.coatKey;
 }
 
 TEST(AbilityTables, HalvesRoundToEven)
 {
-    for (auto [sum, rounded] : std::vector<std::pair<int32_t, int32_t>>{{37, 18}, {39, 20}, {5, 2}, {4, 2}, {-1, 0}, {-3, -2}, {0, 0}})
+    for (auto [sum, rounded] :
+         std::vector<std::pair<int32_t, int32_t>>{{37, 18}, {39, 20}, {5, 2}, {4, 2}, {-1, 0}, {-3, -2}, {0, 0}})
         EXPECT_EQ(HalfRoundedToEven(sum), rounded) << sum;
 }
 

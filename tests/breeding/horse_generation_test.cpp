@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "breeding/horse_generation.h"
 #include "breeding/debug_sheet_hook.h"
 #include "breeding/generation_error.h"
-#include "breeding/horse_generation.h"
 #include "tests/support/breeding_fixture.h"
 
 namespace kestrova::testing {
@@ -14,7 +14,6 @@ const ColourGrid kWhite = UniformGrid(0x00FFFFFF);
 
 class HorseGeneration : public BreedingFixture {
 protected:
-
     void WriteExample(const SlotRecords& layout, const QString& dam = kExampleDam)
     {
         WriteStudBook({{9, kExampleSire}}, {{17, dam}}, layout);
@@ -91,7 +90,8 @@ TEST_F(HorseGeneration, SameGridTwiceGivesTheSameHorse)
 {
     WriteExample({{1, 1}, {2, 2}, {3, 10}, {5, 20}, {7, 240}, {8, 250}, {11, 240}, {12, 250}});
     ColourGrid grid;
-    for (int i = 0; i < kCanvasSize * kCanvasSize; ++i) grid.colours[static_cast<std::size_t>(i)] = static_cast<uint32_t>(i * 40503u) & 0xFFFFFF;
+    for (int i = 0; i < kCanvasSize * kCanvasSize; ++i)
+        grid.colours[static_cast<std::size_t>(i)] = static_cast<uint32_t>(i * 40503u) & 0xFFFFFF;
     GenerateHorse(1, grid, QStringLiteral("twice"));
     const UmaEntry first = game.umaEntry[1];
     const auto firstSlots = game.pedigree.hyoNo;

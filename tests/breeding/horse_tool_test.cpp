@@ -38,9 +38,10 @@ TEST(GridFile, LineIsTheRowAndValueTheColumn)
 
 TEST(GridFile, RefusesAnythingButThirtyTwoByThirtyTwoColours)
 {
-    for (const QString& text : {GridText(QStringLiteral("0"), 31), GridText(QStringLiteral("0"), 33),
-                                GridText(QStringLiteral("0"), 32, 31), GridText(QStringLiteral("1000000")),
-                                GridText(QStringLiteral("-1")), GridText(QStringLiteral("green")), GridText(QStringLiteral("0x"))})
+    for (const QString& text :
+         {GridText(QStringLiteral("0"), 31), GridText(QStringLiteral("0"), 33), GridText(QStringLiteral("0"), 32, 31),
+          GridText(QStringLiteral("1000000")), GridText(QStringLiteral("-1")), GridText(QStringLiteral("green")),
+          GridText(QStringLiteral("0x"))})
         EXPECT_THROW(ParseGrid(text, QStringLiteral("g")), ToolError) << qPrintable(text.left(40));
 }
 
@@ -48,7 +49,8 @@ class HorseJsonTest : public BreedingFixture {};
 
 TEST_F(HorseJsonTest, HoldsEveryFieldUnderItsName)
 {
-    WriteStudBook({{9, QStringLiteral("Example Sire,20,22,18,3,7,1,0,1,0")}}, {{17, QStringLiteral("Example Dam,16,14,14,2,5,2,1")}},
+    WriteStudBook({{9, QStringLiteral("Example Sire,20,22,18,3,7,1,0,1,0")}},
+                  {{17, QStringLiteral("Example Dam,16,14,14,2,5,2,1")}},
                   {{1, 1}, {2, 2}, {3, 10}, {5, 20}, {7, 240}, {8, 250}, {11, 240}, {12, 250}});
     const ColourGrid grid = UniformGrid(0x00FFFFFF);
     UmaEntry horse;
@@ -57,10 +59,12 @@ TEST_F(HorseJsonTest, HoldsEveryFieldUnderItsName)
     EXPECT_FALSE(line.contains('\n'));
     const QJsonObject o = QJsonDocument::fromJson(line).object();
 
-    for (const char* key : {"name", "sex", "coat", "qua", "spe", "sta", "spi", "teki", "dart", "fNo", "mNo", "fName", "mName",
-                            "seiStr", "keiStr", "leftEdgeSum", "topEdgeSum", "colorKinds", "histWeight", "fPick", "mPick",
-                            "colorTotal", "absTotal", "fRec", "mRec", "hist5Sum", "hist7Sum", "hist11Sum", "coatKey", "dartKey",
-                            "quaKey", "hyoNo", "hyoName", "hyoCross", "crossNo", "crossKind", "crossBlood", "crossCount", "grid"})
+    for (const char* key :
+         {"name",       "sex",        "coat",       "qua",       "spe",        "sta",        "spi",      "teki",
+          "dart",       "fNo",        "mNo",        "fName",     "mName",      "seiStr",     "keiStr",   "leftEdgeSum",
+          "topEdgeSum", "colorKinds", "histWeight", "fPick",     "mPick",      "colorTotal", "absTotal", "fRec",
+          "mRec",       "hist5Sum",   "hist7Sum",   "hist11Sum", "coatKey",    "dartKey",    "quaKey",   "hyoNo",
+          "hyoName",    "hyoCross",   "crossNo",    "crossKind", "crossBlood", "crossCount", "grid"})
         EXPECT_TRUE(o.contains(QLatin1String(key))) << key;
     EXPECT_EQ(o[QStringLiteral("name")].toString(), QStringLiteral("白"));
     EXPECT_EQ(o[QStringLiteral("sta")].toInt(), 31);
@@ -70,7 +74,7 @@ TEST_F(HorseJsonTest, HoldsEveryFieldUnderItsName)
     EXPECT_EQ(o[QStringLiteral("mRec")].toInt(), 17);
     const QJsonArray slotNos = o[QStringLiteral("hyoNo")].toArray();
     ASSERT_EQ(slotNos.size(), 30);
-    EXPECT_EQ(slotNos[0].toInt(), 1);   // slot 1
+    EXPECT_EQ(slotNos[0].toInt(), 1);     // slot 1
     EXPECT_EQ(slotNos[10].toInt(), 240);  // slot 11
     EXPECT_EQ(o[QStringLiteral("hyoCross")].toArray()[6].toInt(), 2);
     EXPECT_EQ(o[QStringLiteral("crossCount")].toInt(), 2);

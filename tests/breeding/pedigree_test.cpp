@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "breeding/generation_error.h"
 #include "breeding/pedigree.h"
+#include "breeding/generation_error.h"
 #include "tests/support/breeding_fixture.h"
 
 #include <QRegularExpression>
@@ -51,7 +51,8 @@ TEST_F(PedigreeTest, SlotTablesHoldTheConstantSharesAndSides)
     const PedigreeTables& p = game.pedigree;
     for (int32_t slot : {1, 3, 4, 7, 10, 15, 22}) EXPECT_EQ(p.hyoSide[slot], 1.0) << slot;
     for (int32_t slot : {2, 5, 6, 11, 14, 23, 30}) EXPECT_EQ(p.hyoSide[slot], 2.0) << slot;
-    for (auto [slot, share] : std::vector<std::pair<int, double>>{{1, 50}, {2, 50}, {3, 25}, {6, 25}, {7, 12.5}, {14, 12.5}, {15, 6.25}, {30, 6.25}})
+    for (auto [slot, share] :
+         std::vector<std::pair<int, double>>{{1, 50}, {2, 50}, {3, 25}, {6, 25}, {7, 12.5}, {14, 12.5}, {15, 6.25}, {30, 6.25}})
         EXPECT_EQ(p.hyoBlood[slot], share) << slot;
 }
 
@@ -109,15 +110,18 @@ const SlotRecords kSharedSire = {{3, 50},  {5, 50},  {7, 60},  {8, 61},  {11, 60
 INSTANTIATE_TEST_SUITE_P(
     Examples, RepeatedAncestors,
     ::testing::Values(
-        RepeatCase{"shared sire's sire", kSharedSire,
+        RepeatCase{"shared sire's sire",
+                   kSharedSire,
                    {{50, 2, 50}, {60, 2, 25}, {61, 2, 25}, {70, 2, 12.5}, {71, 2, 12.5}, {72, 2, 12.5}, {73, 2, 12.5}},
                    {{3, 2}, {5, 2}, {7, 2}, {11, 2}, {18, 2}, {26, 2}, {4, 0}, {9, 0}}},
         RepeatCase{"twice on the sire's side", {{15, 40}, {19, 40}}, {{40, 1, 12.5}}, {{15, 1}, {19, 1}, {16, 0}}},
         RepeatCase{"once each side", {{9, 40}, {27, 40}}, {{40, 2, 18.75}}, {{9, 2}, {27, 2}}},
         RepeatCase{"three times", {{7, 40}, {12, 40}, {20, 40}}, {{40, 2, 31.25}}, {{7, 2}, {12, 2}, {20, 2}}},
-        RepeatCase{"sire in the dam's line", {{5, 101}, {11, 103}, {12, 104}, {23, 107}, {24, 108}, {25, 109}, {26, 110}},
-                   {{101, 2, 75}, {103, 2, 37.5}, {104, 2, 37.5}, {107, 2, 18.75}, {108, 2, 18.75}, {109, 2, 18.75}, {110, 2, 18.75}},
-                   {{1, 2}, {5, 2}}}),
+        RepeatCase{
+            "sire in the dam's line",
+            {{5, 101}, {11, 103}, {12, 104}, {23, 107}, {24, 108}, {25, 109}, {26, 110}},
+            {{101, 2, 75}, {103, 2, 37.5}, {104, 2, 37.5}, {107, 2, 18.75}, {108, 2, 18.75}, {109, 2, 18.75}, {110, 2, 18.75}},
+            {{1, 2}, {5, 2}}}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.what);
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString());

@@ -30,11 +30,11 @@ QByteArray Png(QColor colour)
 QByteArray WhiteTga()
 {
     QByteArray bytes(18, '\0');
-    bytes[2] = 2;                     // uncompressed true colour
-    bytes[12] = 4;                    // width 4
-    bytes[14] = 4;                    // height 4
-    bytes[16] = 24;                   // bits a pixel
-    bytes[17] = 0x20;                 // top row first
+    bytes[2] = 2;      // uncompressed true colour
+    bytes[12] = 4;     // width 4
+    bytes[14] = 4;     // height 4
+    bytes[16] = 24;    // bits a pixel
+    bytes[17] = 0x20;  // top row first
     return bytes + QByteArray(4 * 4 * 3, '\xFF');
 }
 
@@ -52,7 +52,10 @@ public:
 protected:
     void WriteExample(const QString& dam = kExampleDam) { WriteStudBook({{9, kExampleSire}}, {{17, dam}}, {{1, 1}, {2, 2}}); }
 
-    DropOutcome Drop(int gate, const QList<PictureSource>& pictures) { return PictureDrop(loader_).Drop(gate, pictures, kDisplayBox); }
+    DropOutcome Drop(int gate, const QList<PictureSource>& pictures)
+    {
+        return PictureDrop(loader_).Drop(gate, pictures, kDisplayBox);
+    }
 
 private:
     QTemporaryDir files_;
@@ -68,9 +71,12 @@ TEST_F(PictureDropTest, EachKindOfSourceMakesTheGatesHorse)
         const char16_t* name;
     };
     const Case cases[] = {
-        {"a file", [](PictureDropTest& t) { return QList{FileSource(t.WriteFile(u"白い馬.png"_qs, Png(Qt::white)))}; }, u"白い馬"},
-        {"bytes with a signature", [](PictureDropTest&) { return QList{DataSource(Png(Qt::white), {}, u"貼り付け.png"_qs)}; }, u"貼り付け"},
-        {"bytes named by their suffix", [](PictureDropTest&) { return QList{DataSource(WhiteTga(), u"tga"_qs, u"白.tga"_qs)}; }, u"白"},
+        {"a file", [](PictureDropTest& t) { return QList{FileSource(t.WriteFile(u"白い馬.png"_qs, Png(Qt::white)))}; },
+         u"白い馬"},
+        {"bytes with a signature", [](PictureDropTest&) { return QList{DataSource(Png(Qt::white), {}, u"貼り付け.png"_qs)}; },
+         u"貼り付け"},
+        {"bytes named by their suffix", [](PictureDropTest&) { return QList{DataSource(WhiteTga(), u"tga"_qs, u"白.tga"_qs)}; },
+         u"白"},
         {"several pictures, the last one counts",
          [](PictureDropTest& t) {
              return QList{FileSource(t.WriteFile(u"red.png"_qs, Png(Qt::red))), DataSource(Png(Qt::white), {}, u"last.png"_qs)};
@@ -112,10 +118,16 @@ TEST_F(PictureDropTest, ARefusalGivesItsReasonAndLeavesTheGateAsItWas)
         {"nothing dropped", 2, [](PictureDropTest&) { return QList<PictureSource>{}; }, "nothing was dropped", false},
         {"the ninth gate", 8, white, "no such gate", false},
         {"a gate before the first", -1, white, "no such gate", false},
-        {"bytes that are no picture", 2, [](PictureDropTest&) { return QList{DataSource("not a picture", {}, u"x.png"_qs)}; }, "x.png: not a picture", false},
-        {"a missing file", 2, [](PictureDropTest& t) { return QList{FileSource(t.WriteFile(u"gone.png"_qs, {}) + u"-not-there"_qs)}; }, "gone.png-not-there: no such file", false},
+        {"bytes that are no picture", 2, [](PictureDropTest&) { return QList{DataSource("not a picture", {}, u"x.png"_qs)}; },
+         "x.png: not a picture", false},
+        {"a missing file", 2,
+         [](PictureDropTest& t) { return QList{FileSource(t.WriteFile(u"gone.png"_qs, {}) + u"-not-there"_qs)}; },
+         "gone.png-not-there: no such file", false},
         {"a bad picture after a good one", 2,
-         [](PictureDropTest&) { return QList{DataSource(Png(Qt::white), {}, u"good.png"_qs), DataSource("broken", {}, u"bad.png"_qs)}; }, "bad.png: not a picture", false},
+         [](PictureDropTest&) {
+             return QList{DataSource(Png(Qt::white), {}, u"good.png"_qs), DataSource("broken", {}, u"bad.png"_qs)};
+         },
+         "bad.png: not a picture", false},
         {"a dam whose foal cannot be made", 2, white, "stamina draw has a range of 0", true},
     };
     for (const Case& c : cases) {

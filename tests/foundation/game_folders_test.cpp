@@ -15,8 +15,7 @@ namespace {
 
 class GameFolderTest : public ::testing::Test {
 protected:
-    QString Make(const QString& relative,
-                 QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+    QString Make(const QString& relative, QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
     {
         const QString path = root_.filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -38,9 +37,8 @@ TEST_F(GameFolderTest, BesideTheProgramInABuildTreeAndInTheInstalledFoldersOther
         bool isBuildTree;
     };
     for (const Case& c : {Case{"kestrova-picture", true}, Case{"UMA2.dat", true}, Case{nullptr, false}}) {
-        const QString folder = c.besideTheProgram
-                                   ? QStringLiteral("build-%1/bin").arg(QLatin1String(c.besideTheProgram))
-                                   : QStringLiteral("usr/games");
+        const QString folder = c.besideTheProgram ? QStringLiteral("build-%1/bin").arg(QLatin1String(c.besideTheProgram))
+                                                  : QStringLiteral("usr/games");
         QDir().mkpath(Path(folder));
         if (c.besideTheProgram) Make(folder + QLatin1Char('/') + QLatin1String(c.besideTheProgram));
         const GameFolders found = LocateGameFolders(Path(folder));

@@ -11,10 +11,7 @@ namespace {
 
 class WindowProtocol : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetGameState();
-    }
+    void SetUp() override { ResetGameState(); }
     void TearDown() override { ResetGameState(); }
     std::vector<int> endStatuses;
     const Seam<ProgramEndHook>::Replacement programEnd_ =

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <sys/stat.h>
 #include <functional>
 #include <limits>
+#include <sys/stat.h>
 
 namespace kestrova {
 namespace {
@@ -28,8 +28,7 @@ TEST_F(StudBookReader, ReadsEveryFieldOfAStallionAndAMare)
     ReadStudBook(kMareFile, 0);
     const StudBookBuffers& b = game.studBook;
     EXPECT_EQ(b.uma1Name, u"ハヤテノツバサ"_qs);
-    EXPECT_EQ((std::array{b.uma1Spe, b.uma1Sta, b.uma1Spi, b.uma1Range, b.uma1Seed}),
-              (std::array<int16_t, 5>{20, 22, 18, 3, 7}));
+    EXPECT_EQ((std::array{b.uma1Spe, b.uma1Sta, b.uma1Spi, b.uma1Range, b.uma1Seed}), (std::array<int16_t, 5>{20, 22, 18, 3, 7}));
     EXPECT_EQ(b.uma1No, 12);
     EXPECT_EQ((std::array{b.uma1Kei, b.uma1QuaType, b.uma1DartType}), (std::array<int16_t, 3>{0, 1, 2}));
     EXPECT_EQ(b.uma2Name, u"マリンノクターン"_qs);
@@ -48,9 +47,9 @@ TEST_F(StudBookReader, AncestorFields)
     const Case cases[] = {
         {u"A,B,0,0"_qs, "A", "B", "0", "0"},
         {u"A,,12,0"_qs, "A", "", "12", "0"},
-        {u"A,,0,0,"_qs, "A", "", "0", "0"},  // a trailing comma adds an empty fifth field
-        {u"A,B"_qs, "A", "B", "", ""},       // missing fields become empty text
-        {u"A,B,1,2,5,6,7,8,9,10,11"_qs, "A", "B", "1", "2"},  // eleven fields read
+        {u"A,,0,0,"_qs, "A", "", "0", "0"},                                  // a trailing comma adds an empty fifth field
+        {u"A,B"_qs, "A", "B", "", ""},                                       // missing fields become empty text
+        {u"A,B,1,2,5,6,7,8,9,10,11"_qs, "A", "B", "1", "2"},                 // eleven fields read
         {QString(35, QChar(u'ア')), QString(35, QChar(u'ア')), "", "", ""},  // a payload with no terminator
     };
     QStringList texts;

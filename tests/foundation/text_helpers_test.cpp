@@ -23,8 +23,8 @@ TEST(CodeWords, SexAndCoatCodes)
 TEST(CutExt, CutsBeforeTheLastFullStop)
 {
     const std::pair<QString, QString> cases[] = {
-        {"horse.bmp", "horse"}, {"a.b.jpg", "a.b"}, {"name.", "name"}, {"README", "README"},
-        {".bmp", ""},           {"馬．png", "馬．png"},  // a full-width full stop does not count
+        {"horse.bmp", "horse"}, {"a.b.jpg", "a.b"}, {"name.", "name"},
+        {"README", "README"},   {".bmp", ""},       {"馬．png", "馬．png"},  // a full-width full stop does not count
     };
     for (const auto& [file, name] : cases) EXPECT_EQ(CutExt(file), name) << qUtf8Printable(file);
 }
@@ -71,8 +71,8 @@ TEST(TickOver, StrictlyMoreThanTheWait)
 TEST(TickOver, SurvivesTheCounterWrap)
 {
     const auto tick = [](uint32_t value) { return static_cast<int32_t>(value); };
-    EXPECT_TRUE(TickOver(tick(0xFFFFFFFAu), tick(5), 10));   // 11 ms across the wrap
-    EXPECT_FALSE(TickOver(tick(0xFFFFFFFAu), tick(4), 10));  // 10 ms
+    EXPECT_TRUE(TickOver(tick(0xFFFFFFFAu), tick(5), 10));            // 11 ms across the wrap
+    EXPECT_FALSE(TickOver(tick(0xFFFFFFFAu), tick(4), 10));           // 10 ms
     EXPECT_TRUE(TickOver(tick(0x7FFFFFFAu), tick(0x80000005u), 10));  // across the sign change
 }
 

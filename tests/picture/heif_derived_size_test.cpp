@@ -25,12 +25,8 @@ TEST(HeifDerivedSize, IsReadWhereverTheItemDataLie)
           Case{"grid, 32-bit sizes, in the file", {"grid", 100000, 100000, true, false}, 10000000000},
           Case{"overlay, 16-bit sizes, in the file", {"iovl", 6000, 6000, false, false}, 36000000},
           Case{"overlay, 32-bit sizes, in the item data box", {"iovl", 7, 9, true, true}, 63},
-          Case{"grid in two extents, in the file",
-               {"grid", 24950, 26982, false, false, Extents::kTwoOutOfOrder},
-               673200900},
-          Case{"overlay in two extents, in the item data box",
-               {"iovl", 100000, 3, true, true, Extents::kTwoOutOfOrder},
-               300000},
+          Case{"grid in two extents, in the file", {"grid", 24950, 26982, false, false, Extents::kTwoOutOfOrder}, 673200900},
+          Case{"overlay in two extents, in the item data box", {"iovl", 100000, 3, true, true, Extents::kTwoOutOfOrder}, 300000},
           Case{"grid behind an empty extent", {"grid", 24950, 26982, false, false, Extents::kEmptyFirst}, 673200900},
           Case{"grid behind an extent beyond the item data box",
                {"grid", 24950, 26982, false, true, Extents::kBeyondFirst},
@@ -47,14 +43,11 @@ TEST(HeifDerivedSize, IsReadWhereverTheItemDataLie)
         << "behind a box of no type";
     EXPECT_EQ(LargestDerivedPixels(file.left(metaAt) + metaOf(small) + file.mid(metaAt)), 673200900u)
         << "in the second of two meta boxes";
-    EXPECT_EQ(
-        LargestDerivedPixels(file.left(metaAt) + metaOf(file) + metaOf(small) + file.mid(metaAt + metaOf(file).size())),
-        673200900u)
+    EXPECT_EQ(LargestDerivedPixels(file.left(metaAt) + metaOf(file) + metaOf(small) + file.mid(metaAt + metaOf(file).size())),
+              673200900u)
         << "in the first of two meta boxes";
-    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.heic"))), 40u * 30)
-        << "the grid an encoder wrote";
-    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.avif"))), 0u)
-        << "one coded picture, nothing derived";
+    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.heic"))), 40u * 30) << "the grid an encoder wrote";
+    EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.avif"))), 0u) << "one coded picture, nothing derived";
 }
 
 TEST(HeifDerivedSize, AFileCutAnywhereNeverReadsSmaller)
@@ -89,8 +82,7 @@ QByteArray WithLocationSizes(QByteArray file, char sizes)
 TEST(HeifDerivedSize, AGridDeclaringTooManyPixelsIsRefusedBeforeDecoding)
 {
     for (const bool inItemData : {true, false}) {
-        for (const Extents extents :
-             {Extents::kOne, Extents::kTwoOutOfOrder, Extents::kEmptyFirst, Extents::kBeyondFirst}) {
+        for (const Extents extents : {Extents::kOne, Extents::kTwoOutOfOrder, Extents::kEmptyFirst, Extents::kBeyondFirst}) {
             // In the file, an extent past its end makes libheif refuse the file as it reads it.
             const bool unreadable = !inItemData && extents == Extents::kBeyondFirst;
             EXPECT_EQ(RefusalOf(HeifOfDerived({"grid", 24950, 26982, false, inItemData, extents})),

@@ -109,9 +109,12 @@ TEST_F(HostilePictureTest, AMisbehavingLoaderIsARefusal)
         QByteArray body;
         const char* why;
     };
-    for (const Case& c : {Case{"crashes", "kill -SEGV $$", "ended with signal 11"}, Case{"hangs", "exec sleep 60", "too long"},
-                          Case{"babbles", "printf 'nonsense nonsense nonsense!' >&3; exec sleep 60", "nonsense"},
-                          Case{"oversized", "printf 'NAPK\\0\\0\\0\\0\\0\\0\\0\\0\\210\\023\\0\\0\\210\\023\\0\\0\\0\\0\\0\\0' >&3; exec sleep 60", "nonsense"}}) {
+    for (const Case& c :
+         {Case{"crashes", "kill -SEGV $$", "ended with signal 11"}, Case{"hangs", "exec sleep 60", "too long"},
+          Case{"babbles", "printf 'nonsense nonsense nonsense!' >&3; exec sleep 60", "nonsense"},
+          Case{"oversized",
+               "printf 'NAPK\\0\\0\\0\\0\\0\\0\\0\\0\\210\\023\\0\\0\\210\\023\\0\\0\\0\\0\\0\\0' >&3; exec sleep 60",
+               "nonsense"}}) {
         PictureLoader loader(Script(QString::fromLatin1(c.name), c.body));
         try {
             loader.Load(FileSource(CommittedPicture("spots.png")), {64, 64});

@@ -88,13 +88,16 @@ TEST(LoaderProcess, WaitsInsideItsWalls)
         const QString target = fd.symLinkTarget();
         // Qt's own wake-up counter, made in the loader, reaches nothing outside it.
         const bool own = target.endsWith(QStringLiteral("anon_inode:[eventfd]"));
-        const bool expected = fd.fileName() == QStringLiteral("3") ? target.contains(QStringLiteral("socket:")) : fd.fileName().toInt() <= 2 || own;
+        const bool expected =
+            fd.fileName() == QStringLiteral("3") ? target.contains(QStringLiteral("socket:")) : fd.fileName().toInt() <= 2 || own;
         EXPECT_TRUE(expected) << "descriptor " << fd.fileName().toStdString() << " open on " << target.toStdString();
     }
     const QByteArray limits = ProcFile(inside, QStringLiteral("limits"));
-    EXPECT_TRUE(limits.contains(QByteArray("Max cpu time              ") + QByteArray::number(kLoaderCpuSeconds))) << limits.constData();
+    EXPECT_TRUE(limits.contains(QByteArray("Max cpu time              ") + QByteArray::number(kLoaderCpuSeconds)))
+        << limits.constData();
 #ifndef KESTROVA_ADDRESS_SANITIZER
-    EXPECT_TRUE(limits.contains(QByteArray("Max address space         ") + QByteArray::number(kLoaderAddressSpaceBytes))) << limits.constData();
+    EXPECT_TRUE(limits.contains(QByteArray("Max address space         ") + QByteArray::number(kLoaderAddressSpaceBytes)))
+        << limits.constData();
     for (int standard = 0; standard <= 2; ++standard)
         EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(inside).arg(standard)), QStringLiteral("/dev/null"));
 #endif

@@ -2,8 +2,8 @@
 // The game reads a loader's messages as a stranger's: anything more, less or other than one
 // well-formed answer to its request is nonsense, and the loader's words cannot steer a terminal.
 
-#include "foundation/unique_fd.h"
 #include "picture/loader_protocol.h"
+#include "foundation/unique_fd.h"
 #include "picture/picture_error.h"
 
 #include <gtest/gtest.h>
@@ -91,8 +91,7 @@ TEST(LoaderProtocol, AnythingElseIsNonsense)
 TEST(LoaderProtocol, ControlCharactersInAReasonComeBackEscaped)
 {
     const QString steering = QStringLiteral("\x1b]0;owned\x07\x1b[2J") + QChar(0x9b) + QStringLiteral("馬");
-    EXPECT_EQ(Received(Wire(Refused(Refusal::Damaged, steering))).reason,
-              QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J\\x9b馬"));
+    EXPECT_EQ(Received(Wire(Refused(Refusal::Damaged, steering))).reason, QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J\\x9b馬"));
 }
 
 TEST(LoaderProtocol, AWallReportIsReadOnlyAsTheWallsThereAre)
@@ -114,7 +113,8 @@ TEST(WallReport, RequiresEveryWallButThoseTheKernelDoesNotOffer)
     const auto bit = [](Wall wall) { return static_cast<uint32_t>(wall); };
     EXPECT_EQ((WallReport{kEveryWall, 0}.Missing()), 0u);
     EXPECT_EQ((WallReport{kEveryWall & ~bit(Wall::Namespaces), bit(Wall::Namespaces)}.Missing()), 0u);
-    EXPECT_EQ((WallReport{kEveryWall & ~bit(Wall::SystemCallFilter), bit(Wall::SystemCallFilter)}.Missing()), bit(Wall::SystemCallFilter))
+    EXPECT_EQ((WallReport{kEveryWall & ~bit(Wall::SystemCallFilter), bit(Wall::SystemCallFilter)}.Missing()),
+              bit(Wall::SystemCallFilter))
         << "the filter is never optional";
     EXPECT_EQ((WallReport{kEveryWall & ~bit(Wall::Landlock), 0}.Missing()), bit(Wall::Landlock)) << "offered but not standing";
 }

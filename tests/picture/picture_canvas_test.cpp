@@ -33,10 +33,11 @@ bool AllCells(const ColourGrid& grid, uint32_t colour)
 TEST(CanvasFromImage, OneColourStaysThatColourAtAnySizeAndFormat)
 {
     const QColor colour(200, 100, 50);  // 0x00BBGGRR: blue 0x32, green 0x64, red 0xC8
-    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8,
-                                  QImage::Format_RGB888, QImage::Format_RGBA64, QImage::Format_ARGB32_Premultiplied})
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8, QImage::Format_RGB888,
+                                  QImage::Format_RGBA64, QImage::Format_ARGB32_Premultiplied})
         for (QSize size : {QSize(1, 1), QSize(7, 5), QSize(32, 32), QSize(64, 48), QSize(100, 33), QSize(1000, 3)})
-            EXPECT_TRUE(AllCells(CanvasFromImage(Filled(size, format, colour)), 0x003264C8)) << format << " " << size.width() << "x" << size.height();
+            EXPECT_TRUE(AllCells(CanvasFromImage(Filled(size, format, colour)), 0x003264C8))
+                << format << " " << size.width() << "x" << size.height();
 }
 
 TEST(CanvasFromImage, HalvesStayApart)
@@ -99,7 +100,9 @@ ColourGrid DefinitionCanvas(const QImage& picture)
             for (int cy = 0; cy < kCanvasSize; ++cy)
                 for (int cx = 0; cx < kCanvasSize; ++cx) {
                     const int64_t weight = overlap(y, cy, h) * overlap(x, cx, w);
-                    for (int c = 0; c < 3; ++c) sums[static_cast<std::size_t>((cy * kCanvasSize + cx) * 3 + c)] += static_cast<uint64_t>(weight) * over[c];
+                    for (int c = 0; c < 3; ++c)
+                        sums[static_cast<std::size_t>((cy * kCanvasSize + cx) * 3 + c)] +=
+                            static_cast<uint64_t>(weight) * over[c];
                 }
         }
     }
@@ -107,7 +110,8 @@ ColourGrid DefinitionCanvas(const QImage& picture)
     const uint64_t denominator = uint64_t(w) * uint64_t(h) * 65535;
     for (int cell = 0; cell < kCanvasSize * kCanvasSize; ++cell) {
         uint32_t colour = 0;
-        for (int c = 0; c < 3; ++c) colour |= uint32_t((sums[std::size_t(cell * 3 + c)] * 255 + denominator / 2) / denominator) << (8 * c);
+        for (int c = 0; c < 3; ++c)
+            colour |= uint32_t((sums[std::size_t(cell * 3 + c)] * 255 + denominator / 2) / denominator) << (8 * c);
         grid.colours[std::size_t(cell)] = colour;
     }
     return grid;
@@ -118,7 +122,8 @@ QImage Noise(QSize size, QImage::Format format, quint32 seed)
     QRandomGenerator random(seed);
     QImage picture(size, QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, random.generate() | (random.bounded(3) == 0 ? 0u : 0xFF000000u));
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, random.generate() | (random.bounded(3) == 0 ? 0u : 0xFF000000u));
     if (format == QImage::Format_Indexed8) return picture.convertToFormat(format, Qt::ThresholdDither);
     return picture.convertToFormat(format);
 }
@@ -127,17 +132,18 @@ QImage Noise(QSize size, QImage::Format format, quint32 seed)
 // canvas of the definition, whatever the size.
 TEST(CanvasFromImage, EqualsTheDefinitionInEveryFormat)
 {
-    const QImage::Format formats[] = {QImage::Format_RGB32,      QImage::Format_ARGB32,    QImage::Format_ARGB32_Premultiplied,
-                                      QImage::Format_Indexed8,   QImage::Format_Grayscale8, QImage::Format_Grayscale16,
-                                      QImage::Format_RGB888,     QImage::Format_RGBA64,    QImage::Format_RGBA64_Premultiplied,
-                                      QImage::Format_Mono,       QImage::Format_RGBA8888,  QImage::Format_RGBX8888,
+    const QImage::Format formats[] = {QImage::Format_RGB32,    QImage::Format_ARGB32,     QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_Indexed8, QImage::Format_Grayscale8, QImage::Format_Grayscale16,
+                                      QImage::Format_RGB888,   QImage::Format_RGBA64,     QImage::Format_RGBA64_Premultiplied,
+                                      QImage::Format_Mono,     QImage::Format_RGBA8888,   QImage::Format_RGBX8888,
                                       QImage::Format_RGB16};
     const QSize sizes[] = {{1, 1}, {7, 45}, {32, 32}, {33, 31}, {97, 70}, {200, 3}};
     quint32 seed = 1;
     for (QImage::Format format : formats)
         for (QSize size : sizes) {
             const QImage picture = Noise(size, format, seed++);
-            EXPECT_EQ(CanvasFromImage(picture), DefinitionCanvas(picture)) << format << " " << size.width() << "x" << size.height();
+            EXPECT_EQ(CanvasFromImage(picture), DefinitionCanvas(picture))
+                << format << " " << size.width() << "x" << size.height();
         }
 }
 

@@ -2,8 +2,8 @@
 // Decoding in the calling process, as the loader does it: by content, upright, bounded, and
 // never taking a cut-off file for a whole one.
 
-#include "picture/picture_canvas.h"
 #include "picture/picture_decoder.h"
+#include "picture/picture_canvas.h"
 #include "picture/picture_error.h"
 #include "tests/picture/picture_fixture.h"
 
@@ -62,12 +62,12 @@ TEST(DecodePicture, RefusesCutOffPictures)
 TEST(DecodePicture, RefusesCutOffRunLengthBitmapsAndReadsWholeOnes)
 {
     for (bool fourBit : {false, true}) {
-        const QByteArray runs = fourBit ? QByteArray("\x04\x11\x00\x00\x04\x00\x00\x00", 8) : QByteArray("\x04\x01\x00\x00\x04\x00\x00\x00", 8);
+        const QByteArray runs =
+            fourBit ? QByteArray("\x04\x11\x00\x00\x04\x00\x00\x00", 8) : QByteArray("\x04\x01\x00\x00\x04\x00\x00\x00", 8);
         const QImage whole = DecodePicture(RunLengthBmp(fourBit, runs + QByteArray("\x00\x01", 2)), {});
         EXPECT_EQ(whole.size(), QSize(4, 2)) << fourBit;
         EXPECT_EQ(whole.pixel(0, 1), qRgb(255, 0, 0)) << "the bottom row comes first";
-        for (qsizetype keep : {2, 4, 6})
-            ExpectRefused(RunLengthBmp(fourBit, runs.left(keep)), "truncated");
+        for (qsizetype keep : {2, 4, 6}) ExpectRefused(RunLengthBmp(fourBit, runs.left(keep)), "truncated");
     }
 }
 

@@ -9,7 +9,10 @@
 
 namespace kestrova::testing {
 
-QString CommittedPicture(const char* name) { return QDir(QStringLiteral(KESTROVA_TEST_PICTURES_DIR)).filePath(QString::fromUtf8(name)); }
+QString CommittedPicture(const char* name)
+{
+    return QDir(QStringLiteral(KESTROVA_TEST_PICTURES_DIR)).filePath(QString::fromUtf8(name));
+}
 
 QByteArray FileBytes(const QString& path)
 {

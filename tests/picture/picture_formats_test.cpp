@@ -88,16 +88,21 @@ TEST(TgaPictures, EveryKindReadsAsThePictureItHolds)
     QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     for (QRgb colour : indexed.colorTable()) palette += Bgr(colour);
     QByteArray indexes;
-    for (int y = indexed.height() - 1; y >= 0; --y) indexes += QByteArray(reinterpret_cast<const char*>(indexed.constScanLine(y)), indexed.width());
+    for (int y = indexed.height() - 1; y >= 0; --y)
+        indexes += QByteArray(reinterpret_cast<const char*>(indexed.constScanLine(y)), indexed.width());
 
     const ColourGrid expected = CanvasFromImage(picture);
     EXPECT_EQ(CanvasOf(TgaHeader(2, 24, picture) + TgaPixels(picture, Bgr), QStringLiteral("tga")), expected) << "true colour";
     EXPECT_EQ(CanvasOf(TgaHeader(2, 24, picture) + TgaPixels(picture, Bgr)), expected) << "without its name";
     EXPECT_EQ(CanvasOf(TgaHeader(10, 24, picture) + TgaRuns(picture), QStringLiteral("tga")), expected) << "run-length coded";
-    EXPECT_EQ(CanvasOf(TgaHeader(1, 8, indexed, static_cast<int>(indexed.colorCount())) + palette + indexes, QStringLiteral("tga")),
-              CanvasFromImage(indexed)) << "colour mapped";
-    EXPECT_EQ(CanvasOf(TgaHeader(3, 8, grey) + TgaPixels(grey, [](QRgb p) { return QByteArray(1, char(qRed(p))); }), QStringLiteral("tga")),
-              CanvasFromImage(grey)) << "grey";
+    EXPECT_EQ(
+        CanvasOf(TgaHeader(1, 8, indexed, static_cast<int>(indexed.colorCount())) + palette + indexes, QStringLiteral("tga")),
+        CanvasFromImage(indexed))
+        << "colour mapped";
+    EXPECT_EQ(CanvasOf(TgaHeader(3, 8, grey) + TgaPixels(grey, [](QRgb p) { return QByteArray(1, char(qRed(p))); }),
+                       QStringLiteral("tga")),
+              CanvasFromImage(grey))
+        << "grey";
 }
 
 TEST(TgaPictures, RealIconsAndCursorsStillReadAsSuch)
@@ -147,14 +152,22 @@ QImage Stored(const QImage& upright, int orientation)
 {
     const auto turned = [&](int degrees) { return upright.transformed(QTransform().rotate(degrees)); };
     switch (orientation) {
-    case 2: return upright.mirrored(true, false);
-    case 3: return upright.mirrored(true, true);
-    case 4: return upright.mirrored(false, true);
-    case 5: return turned(90).mirrored(true, false);
-    case 6: return turned(270);
-    case 7: return turned(90).mirrored(false, true);
-    case 8: return turned(90);
-    default: return upright;
+        case 2:
+            return upright.mirrored(true, false);
+        case 3:
+            return upright.mirrored(true, true);
+        case 4:
+            return upright.mirrored(false, true);
+        case 5:
+            return turned(90).mirrored(true, false);
+        case 6:
+            return turned(270);
+        case 7:
+            return turned(90).mirrored(false, true);
+        case 8:
+            return turned(90);
+        default:
+            return upright;
     }
 }
 
@@ -163,8 +176,10 @@ TEST(OrientedPictures, EightWaysOfStoringOnePngOrWebpComeOutUpright)
     const QImage upright = Colours({5, 3}, 9);
     for (int orientation = 1; orientation <= 8; ++orientation) {
         const QImage stored = Stored(upright, orientation);
-        EXPECT_EQ(DecodePicture(PngWithExif(stored, orientation), {}).convertToFormat(QImage::Format_RGB32), upright) << "PNG " << orientation;
-        EXPECT_EQ(DecodePicture(WebpWithExif(stored, orientation), {}).convertToFormat(QImage::Format_RGB32), upright) << "WebP " << orientation;
+        EXPECT_EQ(DecodePicture(PngWithExif(stored, orientation), {}).convertToFormat(QImage::Format_RGB32), upright)
+            << "PNG " << orientation;
+        EXPECT_EQ(DecodePicture(WebpWithExif(stored, orientation), {}).convertToFormat(QImage::Format_RGB32), upright)
+            << "WebP " << orientation;
     }
 }
 
@@ -182,8 +197,9 @@ QByteArray HeicClaiming(quint32 width, quint32 height)
 // Ten generations of ten uses each: a billion squares, if anything drew them all.
 QByteArray SvgOfABillionSquares()
 {
-    QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="10" height="10"><defs>)"
-                     R"(<g id="g0"><rect width="1" height="1"/></g>)";
+    QByteArray svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="10" height="10"><defs>)"
+        R"(<g id="g0"><rect width="1" height="1"/></g>)";
     for (int level = 1; level <= 9; ++level) {
         svg += "<g id=\"g" + QByteArray::number(level) + "\">";
         for (int copy = 0; copy < 10; ++copy) svg += "<use xlink:href=\"#g" + QByteArray::number(level - 1) + "\"/>";
@@ -201,12 +217,18 @@ TEST(HostileFormats, AreRefusedWithinTheBounds)
         QByteArray bytes;
     };
     PictureLoader loader;
-    for (const Case& c : {Case{"HEIC of 100000 x 100000", HeicClaiming(100000, 100000)}, Case{"HEIC of 30000 x 30000", HeicClaiming(30000, 30000)},
-                          Case{"HEIC cut in half", heic.left(heic.size() / 2)}, Case{"HEIC cut short", heic.left(heic.size() - 16)},
-                          Case{"AVIF cut in half", avif.left(avif.size() / 2)}, Case{"HEIF of 5000 items", HeifOfManyItems(5000)},
-                          Case{"SVG of a billion squares", SvgOfABillionSquares()},
-                          Case{"SVG naming a file", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><image href="file:///etc/hostname" width="9" height="9"/></svg>)"},
-                          Case{"SVG naming an address", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><rect fill="url(http://example.com/p.svg#x)" width="9" height="9"/></svg>)svg"}}) {
+    for (
+        const Case& c :
+        {Case{"HEIC of 100000 x 100000", HeicClaiming(100000, 100000)}, Case{"HEIC of 30000 x 30000", HeicClaiming(30000, 30000)},
+         Case{"HEIC cut in half", heic.left(heic.size() / 2)}, Case{"HEIC cut short", heic.left(heic.size() - 16)},
+         Case{"AVIF cut in half", avif.left(avif.size() / 2)}, Case{"HEIF of 5000 items", HeifOfManyItems(5000)},
+         Case{"SVG of a billion squares", SvgOfABillionSquares()},
+         Case{
+             "SVG naming a file",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><image href="file:///etc/hostname" width="9" height="9"/></svg>)"},
+         Case{
+             "SVG naming an address",
+             R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><rect fill="url(http://example.com/p.svg#x)" width="9" height="9"/></svg>)svg"}}) {
         EXPECT_THROW(loader.Load(DataSource(c.bytes), {64, 64}), PictureError) << c.name;
     }
     EXPECT_NO_THROW(loader.Load(DataSource(heic), {64, 64})) << "and the game goes on";

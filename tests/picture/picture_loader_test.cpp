@@ -2,10 +2,10 @@
 // The intake as the game uses it: every picture through a loader process, refused for what
 // it is, never for how it is named, and shown from a small copy.
 
+#include "picture/picture_loader.h"
 #include "picture/picture_canvas.h"
 #include "picture/picture_decoder.h"
 #include "picture/picture_error.h"
-#include "picture/picture_loader.h"
 #include "tests/picture/picture_fixture.h"
 
 #include <QFile>

@@ -7,8 +7,8 @@
 // action aims at (a process, a file, a socket name); --bare leaves the walls down, to show
 // that the action works where nothing stops it.
 
-#include "picture/loader_walls.h"
 #include "tests/picture/wall_probe.h"
+#include "picture/loader_walls.h"
 
 #include <array>
 #include <cstdlib>

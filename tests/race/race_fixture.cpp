@@ -18,9 +18,9 @@ void RecordingView::DrawStartingPicture(int16_t dirt, const PerGate<int16_t>& co
 
 void RecordingView::ShowReadouts(const RaceReadouts& r)
 {
-    requests.push_back("readouts " + std::to_string(r.umaX0) + " " + std::to_string(r.umaX1) + " " +
-                       std::to_string(r.umaSpeed0) + " " + std::to_string(r.umaSpeed1) + " " +
-                       std::to_string(r.viewShift) + " " + std::to_string(r.umaDist0) + " " + std::to_string(r.umaDist1));
+    requests.push_back("readouts " + std::to_string(r.umaX0) + " " + std::to_string(r.umaX1) + " " + std::to_string(r.umaSpeed0) +
+                       " " + std::to_string(r.umaSpeed1) + " " + std::to_string(r.viewShift) + " " + std::to_string(r.umaDist0) +
+                       " " + std::to_string(r.umaDist1));
 }
 
 void RecordingView::EraseRunner(int16_t dirt, int16_t gate, int32_t x)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "race/race_loop.h"
 #include "foundation/tick_counter.h"
 #include "race/race_hooks.h"
-#include "race/race_loop.h"
 #include "race/race_preparation.h"
 #include "race/race_random.h"
 #include "tests/race/race_fixture.h"

@@ -48,11 +48,8 @@ constexpr int kRaces = 4000;
 
 UmaEntry RandomHorse(std::mt19937& rng)
 {
-    auto pick = [&rng](int low, int high) {
-        return static_cast<int16_t>(std::uniform_int_distribution<int>(low, high)(rng));
-    };
-    UmaEntry horse = Horse(pick(0, kCodeMax), pick(0, kSpeMax), pick(0, kStaMax), pick(0, 40), pick(0, 1),
-                           pick(0, kCodeMax));
+    auto pick = [&rng](int low, int high) { return static_cast<int16_t>(std::uniform_int_distribution<int>(low, high)(rng)); };
+    UmaEntry horse = Horse(pick(0, kCodeMax), pick(0, kSpeMax), pick(0, kStaMax), pick(0, 40), pick(0, 1), pick(0, kCodeMax));
     horse.coat = pick(0, 7);
     return horse;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "race/race_random.h"
 #include "race/race_step.h"
+#include "race/race_random.h"
 #include "tests/race/race_fixture.h"
 
 #include <array>
@@ -181,12 +181,24 @@ TEST_F(RaceTest, MoveErasesDrawsPresentsAndCyclesTheSpriteCells)
     race.spurtOn[3] = 1;
     for (int move = 0; move < 3; ++move) MoveUma(3);
     EXPECT_EQ(view.requests, (std::vector<std::string>{
-                                 "erase 3 x=0 dirt=1", "draw 3 x=10 cell=2", "present",
-                                 "erase 3 x=10 dirt=1", "draw 3 x=20 cell=0", "present",
-                                 "erase 3 x=20 dirt=1", "draw 3 x=30 cell=1", "present",
-                                 "erase 3 x=30 dirt=1", "draw 3 x=40 cell=2", "present",
-                                 "erase 3 x=40 dirt=1", "draw 3 x=50 cell=4", "present",
-                                 "erase 3 x=50 dirt=1", "draw 3 x=60 cell=1", "present",
+                                 "erase 3 x=0 dirt=1",
+                                 "draw 3 x=10 cell=2",
+                                 "present",
+                                 "erase 3 x=10 dirt=1",
+                                 "draw 3 x=20 cell=0",
+                                 "present",
+                                 "erase 3 x=20 dirt=1",
+                                 "draw 3 x=30 cell=1",
+                                 "present",
+                                 "erase 3 x=30 dirt=1",
+                                 "draw 3 x=40 cell=2",
+                                 "present",
+                                 "erase 3 x=40 dirt=1",
+                                 "draw 3 x=50 cell=4",
+                                 "present",
+                                 "erase 3 x=50 dirt=1",
+                                 "draw 3 x=60 cell=1",
+                                 "present",
                              }));
     EXPECT_EQ(race.animFrame[3], 2);
 }

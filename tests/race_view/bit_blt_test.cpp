@@ -50,10 +50,8 @@ const Copy kBetweenPictures[] = {
 };
 
 const Copy kWithinOnePicture[] = {
-    {"left, overlapping", {0, 0, 10, 3}, {2, 0}},
-    {"right, overlapping", {3, 1, 9, 3}, {0, 1}},
-    {"down, overlapping", {0, 2, 12, 6}, {0, 0}},
-    {"up, overlapping", {1, 0, 10, 6}, {1, 3}},
+    {"left, overlapping", {0, 0, 10, 3}, {2, 0}},  {"right, overlapping", {3, 1, 9, 3}, {0, 1}},
+    {"down, overlapping", {0, 2, 12, 6}, {0, 0}},  {"up, overlapping", {1, 0, 10, 6}, {1, 3}},
     {"diagonal, clipped", {4, 3, 10, 10}, {2, 1}},
 };
 
@@ -64,8 +62,7 @@ TEST(BitBltTest, CopiesExactlyWhatLiesInsideBothPictures)
         SCOPED_TRACE(copy.what);
         QImage target = Numbered(12, 9, 2);
         const QImage expected = Expected(target, copy.rect, source, copy.from);
-        BitBlt(target, copy.rect.x(), copy.rect.y(), copy.rect.width(), copy.rect.height(), source, copy.from.x(),
-               copy.from.y());
+        BitBlt(target, copy.rect.x(), copy.rect.y(), copy.rect.width(), copy.rect.height(), source, copy.from.x(), copy.from.y());
         EXPECT_EQ(target, expected);
     }
 }

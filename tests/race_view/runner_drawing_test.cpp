@@ -38,12 +38,8 @@ struct CellCase {
 TEST_F(RunnerDrawingTest, CellsCycleZeroOneTwoFromWhereTheLastRaceLeftThem)
 {
     const CellCase cases[] = {
-        {0, false, {0, 1, 2, 0, 1}},
-        {1, false, {1, 2, 0, 1}},
-        {2, false, {2, 0, 1, 2}},
-        {3, false, {0, 1, 2, 0}},
-        {0, true, {4, 1, 2, 4, 1}},
-        {2, true, {2, 4, 1, 2}},
+        {0, false, {0, 1, 2, 0, 1}}, {1, false, {1, 2, 0, 1}},   {2, false, {2, 0, 1, 2}},
+        {3, false, {0, 1, 2, 0}},    {0, true, {4, 1, 2, 4, 1}}, {2, true, {2, 4, 1, 2}},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "left at " << c.leftByLastRace << (c.spurting ? ", spurting" : ""));

@@ -25,8 +25,7 @@ TEST_P(StartingPictureTest, RailRowTrackAndEveryGatesStrip)
     EXPECT_TRUE(AllPixels(image, {0, 24, 384, 326}, TrackColour()));
     for (int16_t gate = 0; gate < kGateCount; ++gate) {
         const int coat = coats[static_cast<std::size_t>(gate)];
-        EXPECT_TRUE(SamePixels(view.Picture1(gate), {0, 0}, store.picUmaAll(dirt), {0, 32 * coat, 240, 32}))
-            << "gate " << gate;
+        EXPECT_TRUE(SamePixels(view.Picture1(gate), {0, 0}, store.picUmaAll(dirt), {0, 32 * coat, 240, 32})) << "gate " << gate;
     }
     // Presented once, with the rail row in place and before the track is painted.
     ASSERT_EQ(presented.size(), 1U);

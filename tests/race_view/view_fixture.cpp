@@ -23,8 +23,7 @@ QString Colour(QRgb rgb) { return QString::asprintf("#%06x", rgb & 0xffffffu); }
             const QRgb got = actual.pixel(at.x() + x, at.y() + y);
             if (want == got) continue;
             return ::testing::AssertionFailure() << "pixel (" << at.x() + x << ", " << at.y() + y << ") is "
-                                                 << Colour(got).toStdString() << ", expected "
-                                                 << Colour(want).toStdString();
+                                                 << Colour(got).toStdString() << ", expected " << Colour(want).toStdString();
         }
     }
     return ::testing::AssertionSuccess();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/breeding_fixture.h"
 
-
 namespace kestrova::testing {
 namespace {
 

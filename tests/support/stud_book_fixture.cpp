@@ -12,10 +12,7 @@ void StudBookFixture::SetUp()
     ASSERT_TRUE(folder_.isValid());
 }
 
-void StudBookFixture::TearDown()
-{
-    ResetGameState();
-}
+void StudBookFixture::TearDown() { ResetGameState(); }
 
 QString StudBookFixture::PathOf(int16_t fileNo) const
 {

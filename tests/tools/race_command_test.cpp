@@ -39,7 +39,7 @@ protected:
 // The data option and its folder were once counted as two of the eight pictures.
 TEST_F(RaceCommandTest, EightPicturesRunWithTheStudBookOfDataFolder)
 {
-    const QStringList pictures = {QStringLiteral("meadow.png"), QStringLiteral("spots.png"), QStringLiteral("stripes.gif"),
+    const QStringList pictures = {QStringLiteral("meadow.png"), QStringLiteral("spots.png"),   QStringLiteral("stripes.gif"),
                                   QStringLiteral("tiles.bmp"),  QStringLiteral("upright.jpg"), QStringLiteral("meadow.png"),
                                   QStringLiteral("spots.png"),  QStringLiteral("tiles.bmp")};
     QStringList arguments = {QStringLiteral("--course"), QStringLiteral("turf1200"), QStringLiteral("--seed"),
@@ -51,9 +51,11 @@ TEST_F(RaceCommandTest, EightPicturesRunWithTheStudBookOfDataFolder)
     EXPECT_EQ(DataFolder(), ProgramFolder()) << "the option holds for the command only";
     const QJsonArray runners = race[QStringLiteral("runners")].toArray();
     ASSERT_EQ(runners.size(), 8);
-    const QStringList names = {QStringLiteral("meadow"), QStringLiteral("spots"),  QStringLiteral("stripes"), QStringLiteral("tiles"),
-                               QStringLiteral("upright"), QStringLiteral("meadow"), QStringLiteral("spots"),  QStringLiteral("tiles")};
-    for (int gate = 0; gate < 8; ++gate) EXPECT_EQ(runners[gate].toObject()[QStringLiteral("name")].toString(), names[gate]) << gate;
+    const QStringList names = {QStringLiteral("meadow"), QStringLiteral("spots"),   QStringLiteral("stripes"),
+                               QStringLiteral("tiles"),  QStringLiteral("upright"), QStringLiteral("meadow"),
+                               QStringLiteral("spots"),  QStringLiteral("tiles")};
+    for (int gate = 0; gate < 8; ++gate)
+        EXPECT_EQ(runners[gate].toObject()[QStringLiteral("name")].toString(), names[gate]) << gate;
     EXPECT_EQ(race[QStringLiteral("orderGate")].toArray().size(), 8);
 }
 
@@ -78,12 +80,15 @@ TEST_F(RaceCommandTest, EachCourseNameRunsItsCourse)
         int distance, dirt;
         const char16_t* text;
     };
-    const Case cases[] = {{"turf1200", 12, 0, u"芝1200m"}, {"turf2000", 20, 0, u"芝2000m"}, {"turf3000", 30, 0, u"芝3000m"},
+    const Case cases[] = {{"turf1200", 12, 0, u"芝1200m"},
+                          {"turf2000", 20, 0, u"芝2000m"},
+                          {"turf3000", 30, 0, u"芝3000m"},
                           {"dirt2000", 20, 1, u"ダート2000m"}};
     const QTemporaryDir folder;
     const QString horses = WriteHorses(folder);
     for (const Case& c : cases) {
-        const QJsonObject race = Run({QStringLiteral("--course"), QLatin1String(c.name), QStringLiteral("--seed"), QStringLiteral("1"), horses});
+        const QJsonObject race =
+            Run({QStringLiteral("--course"), QLatin1String(c.name), QStringLiteral("--seed"), QStringLiteral("1"), horses});
         EXPECT_EQ(race[QStringLiteral("distance")].toInt(), c.distance) << c.name;
         EXPECT_EQ(race[QStringLiteral("dirt")].toInt(), c.dirt) << c.name;
         EXPECT_EQ(race[QStringLiteral("course")].toString(), QString::fromUtf16(c.text)) << c.name;

@@ -52,7 +52,8 @@ TEST_F(StudBookData, EveryRecordReadsBack)
     const auto programEnd = ReplaceProgramEndHook([](int) {});
     for (int16_t fileNo = 0; fileNo < kStudBookFileCount; ++fileNo)
         for (int i = 0; i < RecordsOf(fileNo); ++i)
-            EXPECT_FALSE(testing::EndsTheProgram([&] { ReadStudBook(fileNo, i); })) << LayoutOf(fileNo).fileName << " record " << i;
+            EXPECT_FALSE(testing::EndsTheProgram([&] { ReadStudBook(fileNo, i); }))
+                << LayoutOf(fileNo).fileName << " record " << i;
     EXPECT_GE(RecordsOf(kStallionFile), 33);
     EXPECT_GE(RecordsOf(kMareFile), 32);
     EXPECT_GE(RecordsOf(kAncestorFile), 456);

@@ -143,48 +143,92 @@ std::vector<BadDrop> Cases()
         {"truncated PNG", [=](I in) { return QStringList{in.File("cut.png", png.left(png.size() / 2))}; }, O::Refused},
         {"PNG without its end", [=](I in) { return QStringList{in.File("tail.png", png.left(png.size() - 12))}; }, O::Refused},
         {"truncated JPEG", [=](I in) { return QStringList{in.File("cut.jpg", jpeg.left(jpeg.size() / 2))}; }, O::Refused},
-        {"JPEG headers only", [=](I in) { return QStringList{in.File("head.jpg", jpeg.left(jpeg.indexOf("\xFF\xDA")))}; }, O::Refused},
+        {"JPEG headers only", [=](I in) { return QStringList{in.File("head.jpg", jpeg.left(jpeg.indexOf("\xFF\xDA")))}; },
+         O::Refused},
         {"truncated GIF", [=](I in) { return QStringList{in.File("cut.gif", gif.left(40))}; }, O::Refused},
         {"truncated BMP", [=](I in) { return QStringList{in.File("cut.bmp", bmp.left(bmp.size() / 2))}; }, O::Refused},
         {"truncated WebP", [=](I in) { return QStringList{in.File("cut.webp", webp.left(webp.size() / 2))}; }, O::Refused},
         {"PNG named .jpg", [=](I in) { return QStringList{in.File("png-as.jpg", png)}; }, O::Horse, u"png-as"_qs},
         {"JPEG named .gif", [=](I in) { return QStringList{in.File("jpeg-as.gif", jpeg)}; }, O::Horse, u"jpeg-as"_qs},
-        {"JPEG without extension", [=](I in) { return QStringList{in.File("no-extension", jpeg)}; }, O::Horse, u"no-extension"_qs},
+        {"JPEG without extension", [=](I in) { return QStringList{in.File("no-extension", jpeg)}; }, O::Horse,
+         u"no-extension"_qs},
         {"text named .png", [](I in) { return QStringList{in.File("text.png", "これは画像ではない\n")}; }, O::Refused},
-        {"PNG signature, then noise", [](I in) { return QStringList{in.File("noise.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, '\x7f'))}; }, O::Refused},
+        {"PNG signature, then noise",
+         [](I in) { return QStringList{in.File("noise.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, '\x7f'))}; },
+         O::Refused},
         {"noise named .jpg", [](I in) { return QStringList{in.File("noise.jpg", QByteArray(500, '\xd3'))}; }, O::Refused},
         {"a directory", [](I in) { return QStringList{in.Folder("folder.png")}; }, O::Refused},
         {"a FIFO", [](I in) { return QStringList{in.Fifo("pipe.png")}; }, O::Refused},
         {"a character device", [](I) { return QStringList{QStringLiteral("/dev/zero")}; }, O::Refused},
         {"a dangling symlink", [](I in) { return QStringList{in.Link("dangling.png", in.Path("nowhere.png"))}; }, O::Refused},
-        {"a symlink to a picture", [](I in) { return QStringList{in.Link("link.png", in.Picture("target.png"))}; }, O::Horse, u"link"_qs},
+        {"a symlink to a picture", [](I in) { return QStringList{in.Link("link.png", in.Picture("target.png"))}; }, O::Horse,
+         u"link"_qs},
         {"deleted between drag and drop", [](I in) { return QStringList{in.Deleted("gone.png")}; }, O::Refused},
         {"a sparse file of 300 MB", [](I in) { return QStringList{in.Sparse("sparse.png", qint64{300} << 20)}; }, O::Refused},
-        {"30000 x 30000 PNG", [](I in) { return QStringList{in.File("huge.png", testing::PngClaiming(30000, 30000))}; }, O::Refused},
+        {"30000 x 30000 PNG", [](I in) { return QStringList{in.File("huge.png", testing::PngClaiming(30000, 30000))}; },
+         O::Refused},
         {"65000 x 65000 JPEG", [](I in) { return QStringList{in.File("huge.jpg", HugeJpeg())}; }, O::Refused},
-        {"1 x 1 pixel", [](I in) { return QStringList{in.Picture("dot.png", Colours({1, 1}))}; }, O::Horse, u"dot"_qs},
-        {"20000 x 1 pixels", [](I in) { return QStringList{in.Picture("strip.png", Colours({20000, 1}))}; }, O::Horse},
-        {"an animated GIF: its first frame", [=](I in) { return QStringList{in.File("animated.gif", gif)}; }, O::Horse, u"animated"_qs,
-         [](const ColourGrid& canvas) { EXPECT_EQ(canvas.At(16, 16), 0x2030C0u); }},
+        {"1 x 1 pixel",
+         [](I in) {
+             return QStringList{in.Picture("dot.png", Colours({1, 1}))};
+         },
+         O::Horse, u"dot"_qs},
+        {"20000 x 1 pixels",
+         [](I in) {
+             return QStringList{in.Picture("strip.png", Colours({20000, 1}))};
+         },
+         O::Horse},
+        {"an animated GIF: its first frame", [=](I in) { return QStringList{in.File("animated.gif", gif)}; }, O::Horse,
+         u"animated"_qs, [](const ColourGrid& canvas) { EXPECT_EQ(canvas.At(16, 16), 0x2030C0u); }},
         {"a CMYK JPEG", [](I in) { return QStringList{in.File("cmyk.jpg", Committed("cmyk.jpg"))}; }, O::Horse},
-        {"a 16-bit PNG", [](I in) { return QStringList{in.Picture("deep.png", Colours({20, 20}, 0, QImage::Format_RGBA64))}; }, O::Horse},
-        {"a fully transparent PNG: white", [](I in) {
+        {"a 16-bit PNG",
+         [](I in) {
+             return QStringList{in.Picture("deep.png", Colours({20, 20}, 0, QImage::Format_RGBA64))};
+         },
+         O::Horse},
+        {"a fully transparent PNG: white",
+         [](I in) {
              QImage clear(20, 20, QImage::Format_ARGB32);
              clear.fill(Qt::transparent);
              return QStringList{in.Picture("clear.png", clear)};
-         }, O::Horse, u"clear"_qs,
-         [](const ColourGrid& canvas) { EXPECT_EQ(canvas.At(0, 0), 0xFFFFFFu); EXPECT_EQ(canvas.At(31, 31), 0xFFFFFFu); }},
-        {"a 1-bit PNG", [](I in) { return QStringList{in.Picture("mono.png", Colours({33, 17}).convertToFormat(QImage::Format_Mono))}; }, O::Horse},
+         },
+         O::Horse, u"clear"_qs,
+         [](const ColourGrid& canvas) {
+             EXPECT_EQ(canvas.At(0, 0), 0xFFFFFFu);
+             EXPECT_EQ(canvas.At(31, 31), 0xFFFFFFu);
+         }},
+        {"a 1-bit PNG",
+         [](I in) {
+             return QStringList{in.Picture("mono.png", Colours({33, 17}).convertToFormat(QImage::Format_Mono))};
+         },
+         O::Horse},
         {"a name outside Shift_JIS", [](I in) { return QStringList{in.Picture(u"🐎한글馬.png"_qs)}; }, O::Horse},
-        {"a name of 250 bytes", [](I in) { return QStringList{in.Picture(kLongStem + ".png")}; }, O::Horse, QString(9, QChar(u'駿'))},
+        {"a name of 250 bytes", [](I in) { return QStringList{in.Picture(kLongStem + ".png")}; }, O::Horse,
+         QString(9, QChar(u'駿'))},
         {"a name that is only an extension", [](I in) { return QStringList{in.Picture(".png")}; }, O::Horse, QString()},
-        {"a name with dots and spaces", [](I in) { return QStringList{in.Picture("my horse. v2 .final.png")}; }, O::Horse, u"my horse. v2 .fina"_qs},
-        {"several files, all pictures", [](I in) { return QStringList{in.Picture("first.png"), in.Picture("second.jpg", Colours({8, 8}), "JPEG")}; }, O::Horse, u"second"_qs},
-        {"several files, a bad one among them", [](I in) {
+        {"a name with dots and spaces", [](I in) { return QStringList{in.Picture("my horse. v2 .final.png")}; }, O::Horse,
+         u"my horse. v2 .fina"_qs},
+        {"several files, all pictures",
+         [](I in) {
+             return QStringList{in.Picture("first.png"), in.Picture("second.jpg", Colours({8, 8}), "JPEG")};
+         },
+         O::Horse, u"second"_qs},
+        {"several files, a bad one among them",
+         [](I in) {
              return QStringList{in.Picture("good1.png"), in.File("bad.png", "not a picture"), in.Picture("good2.png")};
-         }, O::Refused},
-        {"several files, the last one bad", [](I in) { return QStringList{in.Picture("good3.png"), in.Folder("last-a-folder")}; }, O::Refused},
-        {"the same file twice", [](I in) { const QString p = in.Picture("twice.png"); return QStringList{p, p}; }, O::Horse, u"twice"_qs},
+         },
+         O::Refused},
+        {"several files, the last one bad",
+         [](I in) {
+             return QStringList{in.Picture("good3.png"), in.Folder("last-a-folder")};
+         },
+         O::Refused},
+        {"the same file twice",
+         [](I in) {
+             const QString p = in.Picture("twice.png");
+             return QStringList{p, p};
+         },
+         O::Horse, u"twice"_qs},
         {"nothing at all", [](I) { return QStringList{}; }, O::Refused},
     };
     if (!RootReadsEveryFile())
@@ -192,7 +236,10 @@ std::vector<BadDrop> Cases()
     return cases;
 }
 
-int OpenFileCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
+int OpenFileCount()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
 
 class BadDrops : public GameFixture {
 protected:
@@ -206,7 +253,8 @@ protected:
     GateView Gate(const FrmMain& frmMain, int gate) const
     {
         const auto g = static_cast<std::size_t>(gate);
-        return {game.gateLoaded[g], game.umaEntry[g], frmMain.LblUmaName(gate)->text(), frmMain.Image1(gate)->pixmap().cacheKey()};
+        return {game.gateLoaded[g], game.umaEntry[g], frmMain.LblUmaName(gate)->text(),
+                frmMain.Image1(gate)->pixmap().cacheKey()};
     }
 
     // Drops the case's files on one gate; returns how long the drop took.

@@ -79,10 +79,7 @@ private:
 // converts, and the reader refuses it as it refuses every record number below 1.
 const QString kBadSires[] = {u"x"_qs, u"9999999999"_qs, u"-2147483649"_qs, u""_qs, u"-2147483648"_qs};
 
-bool ReaderRefuses(const QString& sire)
-{
-    return sire == u"-2147483648"_qs;
-}
+bool ReaderRefuses(const QString& sire) { return sire == u"-2147483648"_qs; }
 
 TEST_F(DamagedStudBook, OpeningThePedigreeWindowTakesTheFatalPath)
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/frm_main.h"
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
 #include "race/race_state.h"
 #include "tests/windows/game_fixture.h"
-#include "windows/frm_main.h"
 #include "windows/frm_select.h"
 
 #include <QApplication>

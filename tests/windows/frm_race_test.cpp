@@ -8,12 +8,12 @@
 #include "race/race_state.h"
 #include "windows/window_event_pump.h"
 
-#include <qdrawutil.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <gtest/gtest.h>
 

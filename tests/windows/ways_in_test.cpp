@@ -91,34 +91,41 @@ protected:
     std::vector<std::pair<const char*, Way>> Ways()
     {
         return {
-            {"drop of a file", [this](int gate, const QString& path) {
+            {"drop of a file",
+             [this](int gate, const QString& path) {
                  QMimeData data;
                  data.setUrls({QUrl::fromLocalFile(path)});
                  Drop(frmMain->Image1(gate), &data);
              }},
-            {"double click", [this](int gate, const QString& path) {
+            {"double click",
+             [this](int gate, const QString& path) {
                  chosen = path;
                  QTest::mouseDClick(frmMain->Image1(gate), Qt::LeftButton);
              }},
-            {"Enter", [this](int gate, const QString& path) {
+            {"Enter",
+             [this](int gate, const QString& path) {
                  chosen = path;
                  Focus(gate);
                  QTest::keyClick(frmMain->Image1(gate), Qt::Key_Return);
              }},
-            {"paste of a file", [this](int gate, const QString& path) {
+            {"paste of a file",
+             [this](int gate, const QString& path) {
                  auto* data = new QMimeData;
                  data->setUrls({QUrl::fromLocalFile(path)});
                  QGuiApplication::clipboard()->setMimeData(data);
                  Focus(gate);
                  QTest::keyClick(frmMain.get(), Qt::Key_V, Qt::ControlModifier);
              }},
-            {"paste of image data", [this](int gate, const QString& path) {
+            {"paste of image data",
+             [this](int gate, const QString& path) {
                  QGuiApplication::clipboard()->setMimeData(BrowserPicture(PngBytes(path), QUrl::fromLocalFile(path).toString()));
                  Focus(gate);
                  frmMain->Paste();
              }},
-            {"drag from a browser", [this](int gate, const QString& path) {
-                 const std::unique_ptr<QMimeData> data(BrowserPicture(PngBytes(path), QStringLiteral("https://example.com/img/") + QFileInfo(path).fileName()));
+            {"drag from a browser",
+             [this](int gate, const QString& path) {
+                 const std::unique_ptr<QMimeData> data(
+                     BrowserPicture(PngBytes(path), QStringLiteral("https://example.com/img/") + QFileInfo(path).fileName()));
                  ASSERT_EQ(DragOver(frmMain->Image1(gate), data.get()), Qt::CopyAction);
                  Drop(frmMain->Image1(gate), data.get());
              }},
@@ -185,8 +192,10 @@ TEST_F(WaysIn, APictureWithoutAFileIsNamedAfterItsAddressOrItsPost)
         QString address;
         QString name;
     };
-    for (const Case& c : {Case{QStringLiteral("https://example.com/photos/%E6%A0%97%E6%AF%9B%E3%81%AE%E9%A6%AC.jpg?size=large#top"), u"栗毛の馬"_qs},
-                          Case{QStringLiteral("https://example.com/"), u"名無し3"_qs}, Case{{}, u"名無し3"_qs}}) {
+    for (const Case& c :
+         {Case{QStringLiteral("https://example.com/photos/%E6%A0%97%E6%AF%9B%E3%81%AE%E9%A6%AC.jpg?size=large#top"),
+               u"栗毛の馬"_qs},
+          Case{QStringLiteral("https://example.com/"), u"名無し3"_qs}, Case{{}, u"名無し3"_qs}}) {
         QGuiApplication::clipboard()->setMimeData(BrowserPicture(png, c.address));
         Focus(2);
         frmMain->Paste();

@@ -8,8 +8,8 @@
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
 #include "windows/frm_race.h"
-#include "windows/halo_label.h"
 #include "windows/frm_result.h"
+#include "windows/halo_label.h"
 #include "windows/window_look.h"
 
 #include <QApplication>
@@ -39,7 +39,8 @@ void ExpectResultShowsTheRace(const FrmResult& result)
 {
     EXPECT_EQ(result.Label3()->text(), u"ダート2000m"_qs);
     EXPECT_EQ(game.orderGate, (std::array<int16_t, 8>{7, 3, 2, 0, 5, 1, 4, 6}));
-    const std::array<const char16_t*, 8> names = {u"ウマ8号", u"ウマ4号", u"ウマ3号", u"ウマ1号", u"ウマ6号", u"ウマ2号", u"ウマ5号", u"ウマ7号"};
+    const std::array<const char16_t*, 8> names = {u"ウマ8号", u"ウマ4号", u"ウマ3号", u"ウマ1号",
+                                                  u"ウマ6号", u"ウマ2号", u"ウマ5号", u"ウマ7号"};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(result.Label8(k)->text(), QString::fromUtf16(names[static_cast<std::size_t>(k)])) << k;
     EXPECT_EQ((std::array<int32_t, 7>{race.chakusa[0], race.chakusa[1], race.chakusa[2], race.chakusa[3], race.chakusa[4],
                                       race.chakusa[5], race.chakusa[6]}),
@@ -47,7 +48,8 @@ void ExpectResultShowsTheRace(const FrmResult& result)
     const std::array<const char16_t*, 7> margins = {u"2馬身", u"首", u"1馬身", u"2馬身", u"2馬身", u"1/4", u"4馬身"};
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(result.Label6(k)->text(), QString::fromUtf16(margins[static_cast<std::size_t>(k)])) << k;
-        EXPECT_GE(LowestContrastAround(result.Label6(k)->grab().toImage(), Qt::white), 4.5) << "the small white words on green, " << k;
+        EXPECT_GE(LowestContrastAround(result.Label6(k)->grab().toImage(), Qt::white), 4.5)
+            << "the small white words on green, " << k;
     }
 }
 
@@ -89,10 +91,7 @@ TEST_F(WholeGame, DropsARaceTheResultBackAndASecondRace)
 }
 
 // Where the client area stands on the screen: a frame of the window system's own lies around it.
-QPoint Client(const QWidget& window)
-{
-    return window.geometry().topLeft();
-}
+QPoint Client(const QWidget& window) { return window.geometry().topLeft(); }
 
 TEST_F(WholeGame, EachWindowOpensWithItsClientAreaWhereTheReplacedOnesWas)
 {

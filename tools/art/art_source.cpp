@@ -12,22 +12,15 @@ struct SourceFile {
     std::string path;
     std::vector<TextBlock> blocks;
 
-    SourceFile(const std::string& folder, const std::string& name)
-        : path(folder + "/" + name), blocks(readBlocks(path))
-    {
-    }
+    SourceFile(const std::string& folder, const std::string& name) : path(folder + "/" + name), blocks(readBlocks(path)) {}
     const TextBlock& block(const std::string& name) const { return findBlock(blocks, name, path); }
-    PixelMap map(const std::string& name, int width, int height) const
-    {
-        return parseMap(block(name), width, height);
-    }
+    PixelMap map(const std::string& name, int width, int height) const { return parseMap(block(name), width, height); }
 };
 
 std::vector<QString> readParagraphs(const SourceFile& file)
 {
     std::vector<QString> paragraphs;
-    for (const std::string& line : file.block("text").lines)
-        paragraphs.push_back(QString::fromStdString(line));
+    for (const std::string& line : file.block("text").lines) paragraphs.push_back(QString::fromStdString(line));
     return paragraphs;
 }
 
@@ -51,8 +44,7 @@ ArtSource loadArtSource(const std::string& folder)
     source.railPlain = rail.map("plain", kTileWidth, kTileHeight);
     source.railPost = overlay(source.railPlain, rail.map("post", kTileWidth, kTileHeight));
     source.goal = overlay(source.railPlain, goal.map("goal", kTileWidth, kTileHeight));
-    for (int k = 0; k < kCellCount; ++k)
-        source.cells[k] = cells.map("cell " + std::to_string(k), kCellWidth, kCellHeight);
+    for (int k = 0; k < kCellCount; ++k) source.cells[k] = cells.map("cell " + std::to_string(k), kCellWidth, kCellHeight);
     for (int c = 0; c < kCoatCount; ++c) {
         source.coats[c] = parsePalette(coats.block("coat " + std::to_string(c)));
         source.silks[c] = parsePalette(silks.block("silks " + std::to_string(c)));
@@ -62,9 +54,6 @@ ArtSource loadArtSource(const std::string& folder)
     return source;
 }
 
-QRgb trackColour(const ArtSource& source, int surface)
-{
-    return source.surfaces[surface].at(kTrackLetter);
-}
+QRgb trackColour(const ArtSource& source, int surface) { return source.surfaces[surface].at(kTrackLetter); }
 
 }  // namespace art

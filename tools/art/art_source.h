@@ -30,12 +30,12 @@ inline constexpr char kTrackLetter = '.';
 struct ArtSource {
     std::array<Palette, kSurfaceCount> surfaces;  // rail letters; kTrackLetter is the track
     PixelMap railPlain;
-    PixelMap railPost;   // the plain tile with the post drawn over it
-    PixelMap goal;       // the plain tile with the finishing post drawn over it
+    PixelMap railPost;  // the plain tile with the post drawn over it
+    PixelMap goal;      // the plain tile with the finishing post drawn over it
     std::array<PixelMap, kCellCount> cells;
     std::array<Palette, kCoatCount> coats;
     std::array<Palette, kCoatCount> silks;
-    Palette rider;       // colours every jockey shares
+    Palette rider;                         // colours every jockey shares
     std::vector<QString> placeholderText;  // one paragraph a line
 };
 

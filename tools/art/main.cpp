@@ -16,8 +16,7 @@ namespace {
 
 void writePicture(const QImage& picture, const QString& path)
 {
-    if (!picture.save(path, "PNG"))
-        throw art::ArtError("cannot write " + path.toStdString());
+    if (!picture.save(path, "PNG")) throw art::ArtError("cannot write " + path.toStdString());
 }
 
 void renderAll(const QStringList& args)
@@ -26,12 +25,9 @@ void renderAll(const QStringList& args)
     const QString output = args[2];
     for (const art::NamedPicture& named : art::renderRacePictures(source))
         writePicture(named.picture, output + "/" + named.fileName);
-    writePicture(art::renderPlaceholder(source.placeholderText, args[3], 1),
-                 output + "/" + art::kPlaceholderFileName);
-    writePicture(art::renderPlaceholder(source.placeholderText, args[3], 2),
-                 output + "/" + art::kPlaceholder2xFileName);
-    if (args.size() > 4)
-        art::writePreviews(source, args[4]);
+    writePicture(art::renderPlaceholder(source.placeholderText, args[3], 1), output + "/" + art::kPlaceholderFileName);
+    writePicture(art::renderPlaceholder(source.placeholderText, args[3], 2), output + "/" + art::kPlaceholder2xFileName);
+    if (args.size() > 4) art::writePreviews(source, args[4]);
 }
 
 }  // namespace

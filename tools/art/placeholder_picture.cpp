@@ -24,8 +24,7 @@ QFont placeholderFont(const QString& fontFile)
 {
     const int id = QFontDatabase::addApplicationFont(fontFile);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty())
-        throw ArtError("cannot load the font " + fontFile.toStdString());
+    if (families.isEmpty()) throw ArtError("cannot load the font " + fontFile.toStdString());
     QFont font(families.front());
     font.setPixelSize(kTextPixelSize);
     return font;
@@ -43,8 +42,7 @@ void drawParagraphs(QPainter& painter, const std::vector<QString>& paragraphs)
     }
     total += kParagraphGap * (static_cast<int>(paragraphs.size()) - 1);
     int top = (kSize.height() - total) / 2;
-    if (top < kMargin)
-        throw ArtError("the placeholder text does not fit");
+    if (top < kMargin) throw ArtError("the placeholder text does not fit");
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         painter.drawText(QRect(kMargin, top, width, boxes[i].height()), kTextFlags, paragraphs[i]);
         top += boxes[i].height() + kParagraphGap;
@@ -65,8 +63,7 @@ QImage toGreyRamp(const QImage& picture)
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const int grey = std::clamp(qGray(picture.pixel(x, y)), kTextGrey, 255);
-            const int index = ((255 - grey) * (kPlaceholderColours - 1) + (255 - kTextGrey) / 2) /
-                              (255 - kTextGrey);
+            const int index = ((255 - grey) * (kPlaceholderColours - 1) + (255 - kTextGrey) / 2) / (255 - kTextGrey);
             indexed.setPixel(x, y, static_cast<uint>(index));
         }
     }

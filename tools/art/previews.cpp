@@ -14,8 +14,7 @@ void save(const QImage& picture, const QString& folder, const QString& name, int
 {
     const QImage scaled = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString path = folder + "/" + name + "_x" + QString::number(scale) + ".png";
-    if (!scaled.save(path))
-        throw ArtError("cannot write " + path.toStdString());
+    if (!scaled.save(path)) throw ArtError("cannot write " + path.toStdString());
 }
 
 // The view as the race shows it near the end: rail row with the goal fed in, one horse of
@@ -27,8 +26,7 @@ QImage mockRaceView(const ArtSource& source, int surface)
     QImage view(384, 350, QImage::Format_RGB888);
     view.fill(trackColour(source, surface));
     QPainter painter(&view);
-    for (int k = 0; k < 12; ++k)
-        painter.drawImage(QPoint(32 * k, 0), saku, QRect(k % 3 == 2 ? 32 : 0, 0, 32, 24));
+    for (int k = 0; k < 12; ++k) painter.drawImage(QPoint(32 * k, 0), saku, QRect(k % 3 == 2 ? 32 : 0, 0, 32, 24));
     painter.drawImage(QPoint(360, 0), renderGoal(source, surface), QRect(8, 0, 24, 24));
     for (int gate = 0; gate < kCoatCount; ++gate) {
         const QRect cell((gate % kCellCount) * kCellWidth, gate * kCellHeight, kCellWidth, kCellHeight);
@@ -41,8 +39,7 @@ QImage mockRaceView(const ArtSource& source, int surface)
 
 void writePreviews(const ArtSource& source, const QString& folder)
 {
-    if (!QDir().mkpath(folder))
-        throw ArtError("cannot create " + folder.toStdString());
+    if (!QDir().mkpath(folder)) throw ArtError("cannot create " + folder.toStdString());
     for (int s = 0; s < kSurfaceCount; ++s) {
         const QString surface = s == kTurf ? QStringLiteral("turf") : QStringLiteral("dirt");
         const QImage sheet = renderUmaAll(source, s);

@@ -4,10 +4,7 @@
 namespace art {
 namespace {
 
-QImage blankPicture(int width, int height)
-{
-    return QImage(width, height, QImage::Format_RGB888);
-}
+QImage blankPicture(int width, int height) { return QImage(width, height, QImage::Format_RGB888); }
 
 }  // namespace
 
@@ -36,8 +33,7 @@ QImage renderGoal(const ArtSource& source, int surface)
 Palette spritePalette(const ArtSource& source, int coat, int surface)
 {
     const Palette track = {{kTrackLetter, trackColour(source, surface)}};
-    return mergePalettes(mergePalettes(source.coats[coat], source.silks[coat]),
-                         mergePalettes(source.rider, track));
+    return mergePalettes(mergePalettes(source.coats[coat], source.silks[coat]), mergePalettes(source.rider, track));
 }
 
 QImage renderUmaAll(const ArtSource& source, int surface)

@@ -17,7 +17,6 @@ struct TextBlock {
 std::vector<TextBlock> readBlocks(const std::string& path);
 
 // The block with this name; throws ArtError naming the file when it is missing.
-const TextBlock& findBlock(const std::vector<TextBlock>& blocks, const std::string& name,
-                           const std::string& path);
+const TextBlock& findBlock(const std::vector<TextBlock>& blocks, const std::string& name, const std::string& path);
 
 }  // namespace art

@@ -43,8 +43,7 @@ int main(int argc, char* argv[])
     bool scaleOk = false;
     const qulonglong seedValue = parser.value(seed).toULongLong(&seedOk);
     const int scaleValue = parser.value(scale).toInt(&scaleOk);
-    if (parser.positionalArguments().size() != 1 || !seedOk || !scaleOk || scaleValue < 1 || scaleValue > 8)
-        parser.showHelp(2);
+    if (parser.positionalArguments().size() != 1 || !seedOk || !scaleOk || scaleValue < 1 || scaleValue > 8) parser.showHelp(2);
 
     const QDir folder(parser.positionalArguments().front());
     folder.mkpath(QStringLiteral("."));

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds everything twice, warnings as errors and with address and undefined-behaviour
+# Checks the formatting; builds everything twice, warnings as errors and with address and undefined-behaviour
 # sanitizers, and runs every test in both builds, headless; checks the Debian package; then
 # builds the fuzz targets with clang and runs each on a fixed number of inputs from the committed corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
+"$root/scripts/check-format.sh"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

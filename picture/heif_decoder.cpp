@@ -82,7 +82,7 @@ QImage DecodeHeif(const QByteArray& bytes)
     const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
     const int64_t width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
     if (width <= 0 || height <= 0) throw PictureError(Refusal::Damaged, "cannot decode the picture");
-    if (width * height > kMaxDecodedPixels || LargestDerivedPixels(bytes) > uint64_t(kMaxDecodedPixels))
+    if (width * height > kMaxHeifPixels || LargestDerivedPixels(bytes) > uint64_t(kMaxHeifPixels))
         throw PictureError(Refusal::TooLarge, "picture too large");
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     heif_image* decoded = nullptr;

@@ -40,7 +40,9 @@ TEST_F(PictureLoaderTest, MakesTheCanvasTheDecoderMakes)
 {
     const QString path = CommittedPicture("spots.png");
     const ColourGrid inProcess = CanvasFromImage(DecodePicture(FileBytes(path), {}));
-    EXPECT_EQ(loader.Load(FileSource(path), {}).canvas, inProcess);
+    const LoadedPicture loaded = loader.Load(FileSource(path), {});
+    EXPECT_EQ(loaded.canvas, inProcess);
+    EXPECT_GT(loaded.loaderPeakKilobytes, 0u) << "the loader reads its own peak memory within its walls";
     EXPECT_EQ(loader.Load(DataSource(FileBytes(path)), {}).canvas, inProcess) << "the same picture as bytes";
 }
 

@@ -300,6 +300,7 @@ int MemoryChild(int argc, char** argv)
 void BenchMemory(const QStringList& pictures)
 {
     std::printf("The game's resident memory (a process of its own):\n");
+    std::fflush(stdout);  // before the child's own lines
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kMemoryChild)} + pictures);

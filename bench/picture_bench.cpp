@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a picture costs the game, side by side with what decoding it costs Qt alone: drops of
-// photograph-like JPEG, PNG and WebP pictures of 1 to 32 megapixels against Qt's in-process
-// QImageReader::read() of the same file, and of a 12-megapixel HEIC photo against libheif's own
-// decode of it; the game's resident memory after eight drops of the largest pictures it
-// accepts, and after a race with them; the time to fill the result window.
-// Memory is measured in a child process that does nothing but play, so that the pictures this
-// program makes and decodes itself count for nothing.
+// What a picture costs the game, side by side with what decoding it costs the decoder alone:
+// drops of photograph-like JPEG, PNG and WebP pictures of 1 to 200 megapixels against Qt's
+// in-process QImageReader::read() of the same file at the size the game decodes it, and of 12-
+// and 48-megapixel HEIC photos against libheif's own decode of them on one thread and on every
+// core; beside each, the loader's largest resident memory, as the loader reports it; the game's
+// resident memory after eight drops of the largest pictures, and after a race with them; the
+// time to fill the result window. A drop that fails ends the run with the loader's reason.
+// The game's memory is measured in a child process that does nothing but play, so that the
+// pictures this program makes and decodes itself count for nothing.
 
 #include "bench/bench_measures.h"
+#include "bench/heic_photo.h"
 #include "foundation/game_state.h"
 #include "foundation/program_end.h"
 #include "foundation/tick_counter.h"
+#include "picture/picture_decoder.h"
+#include "picture/picture_limits.h"
+#include "picture/picture_loader.h"
+#include "picture/picture_log.h"
 #include "race/race_hooks.h"
 #include "race/race_random.h"
 #include "windows/frm_main.h"
@@ -22,10 +29,12 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <libheif/heif.h>
 
@@ -33,9 +42,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace kestrova {
@@ -46,6 +55,7 @@ using bench::Ms;
 using bench::ResidentMb;
 constexpr const char* kMemoryChild = "--memory-child";
 constexpr int kRuns = 9;
+constexpr int kLargeRuns = 5;  // from 48 megapixels up, where a run takes seconds
 constexpr int kResultRuns = 11;
 // A player's drops come seconds apart; this lets the loader started after a drop get ready.
 constexpr int kBetweenDropsMs = 300;
@@ -87,68 +97,128 @@ QString Write(const QTemporaryDir& folder, const QString& name, const QImage& pi
     return path;
 }
 
+int RunsFor(double megapixels) { return megapixels >= 48 ? kLargeRuns : kRuns; }
+
+// The game logs why it refused a picture; its message box says only that it did.
+QString& LastPictureMessage()
+{
+    static QString message;
+    return message;
+}
+
+void KeepPictureMessages()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (context.category != nullptr && std::string_view(context.category) == lcPicture().categoryName())
+            LastPictureMessage() = message;
+    });
+}
+
+// A drop that fails shows a modal message box, which would wait for a click: the run ends
+// there instead, with the loader's reason.
+void DropOrEnd(FrmMain& frmMain, const QString& path)
+{
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr) return;
+        std::printf("the drop of %s failed: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(LastPictureMessage()));
+        std::fflush(stdout);
+        std::_Exit(1);
+    });
+    watch.start(50);
+    game.gateLoaded[0] = kFalse;
+    frmMain.DropFiles(0, {path});
+    if (game.gateLoaded[0] != kTrue) std::printf("  %s did not load\n", qPrintable(path));
+}
+
 // One bare decode and one drop of the same file a run, taking turns.
-std::pair<Spread, Spread> DropAgainst(FrmMain& frmMain, const QString& path, const std::function<bool()>& decode)
+std::pair<Spread, Spread> DropAgainst(FrmMain& frmMain, const QString& path, int runs, const std::function<bool()>& decode)
 {
     std::vector<double> decodeMs, dropMs;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         Clock::time_point start = Clock::now();
-        const bool decoded = decode();
+        if (!decode()) std::printf("  the bare decode of %s failed\n", qPrintable(path));
         decodeMs.push_back(Ms(Clock::now() - start));
         QThread::msleep(kBetweenDropsMs);
-        game.gateLoaded[0] = kFalse;
         start = Clock::now();
-        frmMain.DropFiles(0, {path});
+        DropOrEnd(frmMain, path);
         dropMs.push_back(Ms(Clock::now() - start));
-        if (!decoded || game.gateLoaded[0] != kTrue) std::printf("  %s did not load\n", qPrintable(path));
     }
     return {SpreadOf(decodeMs), SpreadOf(dropMs)};
 }
 
+// The loader's largest resident memory over one more load of the file, in MB.
+double LoaderPeakMb(const QString& path)
+{
+    QThread::msleep(kBetweenDropsMs);
+    return GamePictureLoader().Load(FileSource(path), {kMaxDisplaySide, kMaxDisplaySide}).loaderPeakKilobytes / 1024.0;
+}
+
+// Qt's own read at the size the game decodes: a large JPEG at a reduced size, accurately.
+bool QtDecode(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setQuality(100);
+    const QSize stored = reader.size();
+    const int divisor = reader.format() == "jpeg" ? JpegDecodeDivisor(stored) : 1;
+    if (divisor > 1) {
+        reader.setClipRect(QRect(0, 0, stored.width() - stored.width() % divisor, stored.height() - stored.height() % divisor));
+        reader.setScaledSize(stored / divisor);
+    }
+    return !reader.read().isNull();
+}
+
+void PrintRowHead()
+{
+    std::printf("  %-7s %5s %9s   %-26s %-26s %-13s %s\n", "file", "MP", "MB", "bare decode ms", "drop ms", "drop / decode",
+                "loader peak MB");
+}
+
+void PrintRow(const char* label, double megapixels, const QString& path, const std::pair<Spread, Spread>& times)
+{
+    const auto& [decode, drop] = times;
+    std::printf("  %-7s %5.0f %9.1f   %8.1f (%7.1f-%7.1f)   %8.1f (%7.1f-%7.1f)   %5.2f %17.0f\n", label, megapixels,
+                QFile(path).size() / 1048576.0, decode.median, decode.min, decode.max, drop.median, drop.min, drop.max,
+                drop.median / decode.median, LoaderPeakMb(path));
+    std::fflush(stdout);
+}
+
+std::vector<double> SizesOf(const char* format)
+{
+    std::vector<double> sizes = {1, 4, 12, 24, 48};
+    sizes.push_back(std::string_view(format) == "jpeg" ? 200 : 64);
+    return sizes;
+}
+
+// The file is written and its photograph let go before any timing starts.
+QString WritePhotograph(const QTemporaryDir& folder, double megapixels, const char* format)
+{
+    const QSize size = megapixels == 200 ? QSize(16320, 12240) : FourByThree(megapixels);
+    return Write(folder, QStringLiteral("%1MP.%2").arg(megapixels).arg(QLatin1String(format)), Photograph(size), format);
+}
+
 void BenchDrops(FrmMain& frmMain, const QTemporaryDir& folder)
 {
-    std::printf("Drop to horse against Qt's bare QImageReader::read() of the same file, median (min-max) of %d:\n", kRuns);
-    std::printf("  %-5s %5s %9s   %-24s %-24s %s\n", "file", "MP", "MB", "bare decode ms", "drop ms", "drop / decode");
+    std::printf(
+        "Drop to horse against Qt's bare QImageReader::read() of the same file at the size the game decodes it,\n"
+        "median (min-max) of %d runs, %d from 48 MP up:\n",
+        kRuns, kLargeRuns);
+    PrintRowHead();
     for (const char* format : {"jpeg", "png", "webp"}) {
-        for (double megapixels : {1.0, 4.0, 12.0, 24.0, 32.0}) {
-            const QString path = Write(folder, QStringLiteral("%1MP.%2").arg(megapixels).arg(QLatin1String(format)),
-                                       Photograph(FourByThree(megapixels)), format);
-            const auto [decode, drop] = DropAgainst(frmMain, path, [&] { return !QImageReader(path).read().isNull(); });
-            std::printf("  %-5s %5.0f %9.1f   %7.1f (%6.1f-%6.1f)   %7.1f (%6.1f-%6.1f)   %5.2f\n", format, megapixels,
-                        QFile(path).size() / 1048576.0, decode.median, decode.min, decode.max, drop.median, drop.min, drop.max,
-                        drop.median / decode.median);
+        for (double megapixels : SizesOf(format)) {
+            const QString path = WritePhotograph(folder, megapixels, format);
+            PrintRow(format, megapixels, path, DropAgainst(frmMain, path, RunsFor(megapixels), [&] { return QtDecode(path); }));
+            QFile::remove(path);
         }
     }
 }
 
-// A HEIC photo as a phone writes one, encoded with libheif's own HEVC encoder.
-QString WriteHeic(const QTemporaryDir& folder, const QImage& photo)
-{
-    const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
-    heif_context* context = heif_context_alloc();
-    heif_image* image = nullptr;
-    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
-    heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
-    int stride = 0;
-    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(plane + std::ptrdiff_t(y) * stride, rgb.constScanLine(y), std::size_t(rgb.width()) * 3);
-    heif_encoder* encoder = nullptr;
-    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
-    heif_encoder_set_lossy_quality(encoder, 80);
-    heif_context_encode_image(context, image, encoder, nullptr, nullptr);
-    const QString path = folder.filePath(QStringLiteral("12MP.heic"));
-    heif_context_write_to_file(context, QFile::encodeName(path).constData());
-    heif_encoder_release(encoder);
-    heif_image_release(image);
-    heif_context_free(context);
-    return path;
-}
-
-// libheif's own decode of the whole file to interleaved RGB, in this process.
-bool HeifDecode(const QString& path)
+// libheif's own decode of the whole file to interleaved RGB, in this process, on `threads`
+// threads for a grid's tiles (0: the calling thread alone).
+bool HeifDecode(const QString& path, int threads)
 {
     heif_context* context = heif_context_alloc();
+    heif_context_set_max_decoding_threads(context, threads);
     heif_image_handle* handle = nullptr;
     heif_image* image = nullptr;
     const bool decoded =
@@ -161,19 +231,46 @@ bool HeifDecode(const QString& path)
     return decoded;
 }
 
+// As a phone saves a photo: a grid of 512-pixel tiles.
+constexpr int kPhoneTileSide = 512;
+
+QString WriteHeic(const QTemporaryDir& folder, double megapixels, bool grid)
+{
+    const QImage photo = Photograph(megapixels == 48 ? QSize(8064, 6048) : FourByThree(megapixels));
+    const QString path = folder.filePath(QStringLiteral("%1MP%2.heic").arg(megapixels).arg(grid ? "-grid" : ""));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(grid ? bench::HeicGridOf(photo, kPhoneTileSide) : bench::HeicOf(photo)) < 0)
+        std::printf("could not write %s\n", qPrintable(path));
+    return path;
+}
+
 void BenchHeic(FrmMain& frmMain, const QTemporaryDir& folder)
 {
-    const QString path = WriteHeic(folder, Photograph(FourByThree(12)));
-    const auto [decode, drop] = DropAgainst(frmMain, path, [&] { return HeifDecode(path); });
-    std::printf("Drop of a 12-megapixel HEIC (%.1f MB) against libheif's own decode, median (min-max) of %d:\n",
-                QFile(path).size() / 1048576.0, kRuns);
-    std::printf("  libheif %.1f ms (%.1f-%.1f), drop %.1f ms (%.1f-%.1f), drop / decode %.2f\n", decode.median, decode.min,
-                decode.max, drop.median, drop.min, drop.max, drop.median / decode.median);
+    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    std::printf(
+        "Drop of a HEIC, one coded picture (heic) or a grid of %d-pixel tiles (grid), against libheif's own\n"
+        "decode to RGB on the calling thread (/1) and on %d threads (/%d), median (min-max) of %d runs, %d from 48 MP up:\n",
+        kPhoneTileSide, cores, cores, kRuns, kLargeRuns);
+    PrintRowHead();
+    struct Heic {
+        const char* label;
+        double megapixels;
+        bool grid;
+    };
+    for (const Heic& heic : {Heic{"heic", 12, false}, Heic{"grid", 12, true}, Heic{"grid", 48, true}}) {
+        const QString path = WriteHeic(folder, heic.megapixels, heic.grid);
+        for (int threads : {0, cores}) {
+            const QByteArray label = heic.label + QByteArray("/") + QByteArray::number(std::max(threads, 1));
+            PrintRow(label.constData(), heic.megapixels, path,
+                     DropAgainst(frmMain, path, RunsFor(heic.megapixels), [&] { return HeifDecode(path, threads); }));
+        }
+    }
 }
 
 QStringList LargestPictures(const QTemporaryDir& folder)
 {
-    const QString photos = Write(folder, QStringLiteral("32MP.png"), Photograph(FourByThree(32)), "png");
+    const QString photos = Write(folder, QStringLiteral("64MP.png"), Photograph(FourByThree(64)), "png");
     const QString deep = Write(folder, QStringLiteral("5600-16bit.png"), Photograph({5600, 5600}, QImage::Format_RGBA64), "png");
     return {photos, deep};
 }
@@ -210,6 +307,7 @@ int MemoryChild(int argc, char** argv)
 void BenchMemory(const QStringList& pictures)
 {
     std::printf("The game's resident memory (a process of its own):\n");
+    std::fflush(stdout);  // before the child's own lines
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kMemoryChild)} + pictures);
@@ -236,16 +334,18 @@ void BenchResultWindow(FrmMain& frmMain, const QStringList& pictures)
 int Bench(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    KeepPictureMessages();
+    QImageReader::setAllocationLimit(0);  // the bare decodes of the largest pictures
     InstallGothicFonts();
     const auto programEnd = ReplaceProgramEndHook([](int) {});
     QTemporaryDir folder;
     FrmMain frmMain;
     frmMain.show();
     BenchDrops(frmMain, folder);
-    BenchHeic(frmMain, folder);
     const QStringList largest = LargestPictures(folder);
     BenchMemory(largest);
     BenchResultWindow(frmMain, largest);
+    BenchHeic(frmMain, folder);
     return 0;
 }
 

@@ -3,17 +3,78 @@
 
 #include "picture/picture_limits.h"
 
+#include <QRgba64>
+
 #include <algorithm>
+#include <array>
 
 namespace kestrova {
+namespace {
 
+// Qt's smooth scaling reads these formats as they are; any other it first converts whole, a
+// second full-size copy of the picture.
+bool ScaledAsItIs(QImage::Format format)
+{
+    switch (format) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+        case QImage::Format_RGBX8888:
+        case QImage::Format_RGBA8888_Premultiplied:
+        case QImage::Format_RGBX64:
+        case QImage::Format_RGBA64_Premultiplied:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Each `factor` x `factor` block of the picture averaged into one premultiplied pixel at 16 bits
+// a channel, converting `factor` rows at a time; the last few rows and columns that make no
+// whole block are left out. Rows are converted without premultiplying and premultiplied here:
+// Qt 6.4's conversion of 16-bit pictures to premultiplied ones multiplies alpha by itself too.
+QImage Shrunk(const QImage& picture, int factor)
+{
+    constexpr uint64_t kFull = 65535;
+    QImage shrunk(picture.width() / factor, picture.height() / factor, QImage::Format_RGBA64_Premultiplied);
+    const uint64_t blockPixels = static_cast<uint64_t>(factor) * static_cast<uint64_t>(factor);
+    const auto mean = [&](uint64_t sum, uint64_t unit) {
+        return static_cast<quint16>((sum + unit * blockPixels / 2) / (unit * blockPixels));
+    };
+    for (int y = 0; y < shrunk.height(); ++y) {
+        QImage band(picture.constScanLine(y * factor), picture.width(), factor, picture.bytesPerLine(), picture.format());
+        band.setColorTable(picture.colorTable());
+        const QImage wide = band.convertToFormat(QImage::Format_RGBA64);
+        auto* out = reinterpret_cast<QRgba64*>(shrunk.scanLine(y));
+        for (int x = 0; x < shrunk.width(); ++x) {
+            std::array<uint64_t, 4> sum{};  // red, green and blue times alpha; alpha
+            for (int row = 0; row < factor; ++row) {
+                const auto* in = reinterpret_cast<const QRgba64*>(wide.constScanLine(row)) + std::ptrdiff_t(x) * factor;
+                for (int i = 0; i < factor; ++i) {
+                    sum[0] += uint64_t{in[i].red()} * in[i].alpha();
+                    sum[1] += uint64_t{in[i].green()} * in[i].alpha();
+                    sum[2] += uint64_t{in[i].blue()} * in[i].alpha();
+                    sum[3] += in[i].alpha();
+                }
+            }
+            out[x] = QRgba64::fromRgba64(mean(sum[0], kFull), mean(sum[1], kFull), mean(sum[2], kFull), mean(sum[3], 1));
+        }
+    }
+    return shrunk;
+}
+
+}  // namespace
+
+// A picture Qt would convert whole is shrunk by a whole factor first, a band at a time, so that
+// the loader never holds a second full-size copy of a large picture.
 QImage DisplayPicture(const QImage& picture, QSize box)
 {
     if (box.isEmpty() || picture.isNull()) return {};
     const QSize size(std::min({picture.width(), box.width(), kMaxDisplaySide}),
                      std::min({picture.height(), box.height(), kMaxDisplaySide}));
-    const QImage shown = size == picture.size() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return shown.convertToFormat(shown.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const int factor = std::min(picture.width() / size.width(), picture.height() / size.height());
+    const QImage source = factor >= 2 && !ScaledAsItIs(picture.format()) ? Shrunk(picture, factor) : picture;
+    const QImage shown = size == source.size() ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return shown.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 }  // namespace kestrova

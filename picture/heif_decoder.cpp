@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace kestrova {
 namespace {
@@ -28,6 +29,14 @@ struct HandleRelease {
 struct OptionsFree {
     void operator()(heif_decoding_options* o) const { heif_decoding_options_free(o); }
 };
+
+// libheif decodes a grid's tiles on as many threads as it is given: one a core. Counted once,
+// before the loader's walls are up.
+int DecodingThreads()
+{
+    static const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    return threads;
+}
 
 void Check(const heif_error& error, const char* why)
 {
@@ -64,13 +73,18 @@ bool IsHeif(const QByteArray& bytes)
                                static_cast<int>(std::min<qsizetype>(bytes.size(), 64))) == heif_filetype_yes_supported;
 }
 
-void LoadHeifCodecs() { heif_init(nullptr); }
+void LoadHeifCodecs()
+{
+    heif_init(nullptr);
+    DecodingThreads();
+}
 
 QImage DecodeHeif(const QByteArray& bytes)
 {
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     if (!context) throw PictureError(Refusal::TooLarge, "picture too large");
     heif_context_set_maximum_image_size_limit(context.get(), kMaxHeifSide);
+    heif_context_set_max_decoding_threads(context.get(), DecodingThreads());
     Check(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()),
                                                      nullptr),
           "not a picture");
@@ -79,7 +93,7 @@ QImage DecodeHeif(const QByteArray& bytes)
     const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
     const int64_t width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
     if (width <= 0 || height <= 0) throw PictureError(Refusal::Damaged, "cannot decode the picture");
-    if (width * height > kMaxDecodedPixels || LargestDerivedPixels(bytes) > uint64_t(kMaxDecodedPixels))
+    if (width * height > kMaxHeifPixels || LargestDerivedPixels(bytes) > uint64_t(kMaxHeifPixels))
         throw PictureError(Refusal::TooLarge, "picture too large");
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     heif_image* decoded = nullptr;

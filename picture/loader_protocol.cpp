@@ -42,6 +42,7 @@ struct AnswerHead {
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t format = 0;
+    uint32_t peakKilobytes = 0;
 };
 
 [[noreturn]] void Garbled() { throw PictureError(Refusal::LoaderFailed, "the picture loader answered nonsense"); }
@@ -163,6 +164,7 @@ void SendAnswer(int socket, const LoaderAnswer& answer)
     AnswerHead head;
     head.refusal = answer.refused ? 1 + static_cast<uint32_t>(answer.kind) : 0;
     head.reasonBytes = static_cast<uint32_t>(reason.size());
+    head.peakKilobytes = answer.peakKilobytes;
     if (!answer.refused && !answer.display.isNull()) {
         head.width = static_cast<uint32_t>(answer.display.width());
         head.height = static_cast<uint32_t>(answer.display.height());
@@ -185,6 +187,7 @@ LoaderAnswer ReceiveAnswer(int socket, QSize displayBox, Deadline deadline)
     if (head.magic != kAnswerMagic || head.reasonBytes > kMaxReasonBytes || !IsRefusal(head.refusal)) Garbled();
     LoaderAnswer answer;
     answer.refused = head.refusal != 0;
+    answer.peakKilobytes = head.peakKilobytes;
     answer.reason = EscapedControls(QString::fromUtf8(ReadBytes(socket, head.reasonBytes, deadline)));
     if (answer.refused) {
         answer.kind = static_cast<Refusal>(head.refusal - 1);

@@ -30,7 +30,8 @@ struct LoaderAnswer {
     Refusal kind = Refusal::Damaged;  // when refused
     QString reason;                   // why, in the loader's words
     ColourGrid canvas;
-    QImage display;  // null when none was asked for
+    QImage display;              // null when none was asked for
+    uint32_t peakKilobytes = 0;  // the loader's largest resident memory, as it says, for the log
 };
 
 // The loader's side. The request's file descriptor, if any, belongs to the caller.

@@ -22,6 +22,7 @@
 #include <future>
 #include <new>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,12 @@ void LoadDecoders()
     WarmCommonDecoders();
 }
 
+uint32_t PeakKilobytes()
+{
+    rusage usage{};
+    return ::getrusage(RUSAGE_SELF, &usage) == 0 ? static_cast<uint32_t>(usage.ru_maxrss) : 0;
+}
+
 // The display picture is scaled while the canvas is summed.
 LoaderAnswer Answer(const LoaderRequest& request)
 {
@@ -82,7 +89,7 @@ LoaderAnswer Answer(const LoaderRequest& request)
     const QImage picture = DecodePicture(bytes, request.suffix);
     std::future<QImage> display = std::async(std::launch::async, [&] { return DisplayPicture(picture, request.displayBox); });
     const ColourGrid canvas = CanvasFromImage(picture);
-    return {false, {}, {}, canvas, display.get()};
+    return {false, {}, {}, canvas, display.get(), PeakKilobytes()};
 }
 
 LoaderAnswer Refused(Refusal kind, const char* why) { return {true, kind, QString::fromUtf8(why), {}, {}}; }

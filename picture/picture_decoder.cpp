@@ -51,8 +51,11 @@ QImage DecodeWithQt(const QByteArray& bytes, const QByteArray& format)
     reader.setAutoTransform(true);
     reader.setQuality(kFullQuality);
     if (IsTruncated(bytes, format)) Refuse(Refusal::Damaged, "truncated picture");
-    QSize decoded = reader.size();
-    if (format == "jpeg" && decoded.isValid()) decoded = ReduceJpegDecode(reader, decoded);
+    const QSize stored = reader.size();
+    const bool jpeg = format == "jpeg";
+    if (stored.isValid() && PixelsOf(stored) > (jpeg ? kMaxJpegPixels : kMaxDecodedPixels))
+        Refuse(Refusal::TooLarge, "picture too large");
+    const QSize decoded = jpeg && stored.isValid() ? ReduceJpegDecode(reader, stored) : stored;
     if (decoded.isValid() && PixelsOf(decoded) > kMaxDecodedPixels) Refuse(Refusal::TooLarge, "picture too large");
     const QImage picture = reader.read();
     if (picture.isNull()) Refuse(Refusal::Damaged, "cannot decode the picture");

@@ -124,7 +124,8 @@ LoadedPicture PictureLoader::Load(const PictureSource& source, QSize displayBox)
         const UniqueFd file = OpenSource(source);
         const LoaderAnswer answer = Ask(RequestFor(source, file, displayBox));
         if (answer.refused) throw PictureError(answer.kind, answer.reason.toStdString());
-        return {answer.canvas, answer.display};
+        qCDebug(lcPicture) << "loaded" << source.fileName << "in a loader of" << answer.peakKilobytes / 1024 << "MB at most";
+        return {answer.canvas, answer.display, answer.peakKilobytes};
     } catch (const PictureError& error) {
         qCInfo(lcPicture) << "refused" << source.fileName << "as" << RefusalName(error.kind) << ':' << error.what();
         throw;

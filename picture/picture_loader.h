@@ -20,8 +20,9 @@
 namespace kestrova {
 
 struct LoadedPicture {
-    ColourGrid canvas;  // the 32 x 32 analysis canvas
-    QImage display;     // the picture as the windows show it; null when no box was given
+    ColourGrid canvas;                 // the 32 x 32 analysis canvas
+    QImage display;                    // the picture as the windows show it; null when no box was given
+    uint32_t loaderPeakKilobytes = 0;  // the loader's largest resident memory, as it said
 };
 
 class PictureLoader {

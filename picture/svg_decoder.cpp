@@ -42,7 +42,7 @@ bool NamesSomethingOutside(const QString& text)
 QSize DrawingSize(QSize own)
 {
     const double pixels = double(own.width()) * own.height();
-    const double shrink = pixels > double(kMaxDecodedPixels) ? std::sqrt(double(kMaxDecodedPixels) / pixels) : 1.0;
+    const double shrink = pixels > double(kMaxDrawnPixels) ? std::sqrt(double(kMaxDrawnPixels) / pixels) : 1.0;
     return {std::max(1, int(own.width() * shrink)), std::max(1, int(own.height() * shrink))};
 }
 

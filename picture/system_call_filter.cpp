@@ -10,6 +10,7 @@
 #include <seccomp.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace kestrova {
@@ -43,6 +44,8 @@ constexpr auto kLoaderCalls = std::to_array<CallRule>({
     {SCMP_SYS(sched_yield)},
     {SCMP_SYS(sched_getaffinity)},
     {SCMP_SYS(gettid)},
+    // The loader's own largest resident memory, which it reports with its answer.
+    {SCMP_SYS(getrusage), Held::Equal, 0, RUSAGE_SELF},
     {SCMP_SYS(getpid)},
     {SCMP_SYS(exit)},
     {SCMP_SYS(exit_group)},

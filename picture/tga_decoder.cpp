@@ -48,7 +48,7 @@ QImage DecodeTga(const QByteArray& bytes)
 {
     if (!IsTga(bytes)) throw PictureError(Refusal::UnknownFormat, "not a picture");
     const Header h = HeaderOf(bytes);
-    if (h.width * h.height > kMaxDecodedPixels) throw PictureError(Refusal::TooLarge, "picture too large");
+    if (h.width * h.height > kMaxDrawnPixels) throw PictureError(Refusal::TooLarge, "picture too large");
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, PixelsFree> pixels(stbi_load_from_memory(
         reinterpret_cast<const stbi_uc*>(bytes.constData()), static_cast<int>(bytes.size()), &width, &height, &channels, kRgba));

@@ -5,6 +5,8 @@
 #include "breeding/horse_generation.h"
 #include "foundation/data_folder.h"
 #include "foundation/game_state.h"
+#include "picture/picture_canvas.h"
+#include "picture/picture_decoder.h"
 #include "picture/picture_loader.h"
 #include "tests/picture/picture_fixture.h"
 
@@ -79,6 +81,20 @@ TEST(GoldenPictures, LosslessAvifMakesThePngsHorse)
     PictureLoader loader;
     EXPECT_EQ(loader.Load(FileSource(CommittedPicture("meadow-lossless.avif")), {}).canvas,
               loader.Load(FileSource(CommittedPicture("meadow.png")), {}).canvas);
+}
+
+// A picture of more pixels than the loader once took (34 million, where 32 million was the most),
+// made of 32 x 32 blocks of one colour each: every canvas cell is its block's colour exactly.
+TEST(GoldenPictures, APictureOverTheFormerPixelLimitMakesTheCanvasOfItsBlocks)
+{
+    const QImage blocks = Colours({kCanvasSize, kCanvasSize}, 19);
+    const QImage picture = blocks.scaled(kCanvasSize * 64, kCanvasSize * 520, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const ColourGrid canvas = CanvasFromImage(DecodePicture(Encoded(picture, "png"), {}));
+    for (int y = 0; y < kCanvasSize; ++y)
+        for (int x = 0; x < kCanvasSize; ++x) {
+            const QRgb block = blocks.pixel(x, y);
+            ASSERT_EQ(canvas.At(x, y), uint32_t(qRed(block) | qGreen(block) << 8 | qBlue(block) << 16)) << x << ", " << y;
+        }
 }
 
 }  // namespace

@@ -49,14 +49,16 @@ LoaderAnswer Picture(QSize display)
 {
     QImage shown(display, QImage::Format_RGB32);
     shown.fill(Qt::white);
-    return {false, {}, {}, {}, shown};
+    return {false, {}, {}, {}, shown, 345678};
 }
 
 LoaderAnswer Refused(Refusal kind, const QString& reason) { return {true, kind, reason, {}, {}}; }
 
 TEST(LoaderProtocol, OneWellFormedAnswerIsRead)
 {
-    EXPECT_EQ(Received(Wire(Picture({64, 40}))).display.size(), QSize(64, 40));
+    const LoaderAnswer picture = Received(Wire(Picture({64, 40})));
+    EXPECT_EQ(picture.display.size(), QSize(64, 40));
+    EXPECT_EQ(picture.peakKilobytes, 345678u);
     const LoaderAnswer refusal = Received(Wire(Refused(Refusal::TooLarge, QStringLiteral("picture too large"))));
     EXPECT_TRUE(refusal.refused);
     EXPECT_EQ(refusal.kind, Refusal::TooLarge);

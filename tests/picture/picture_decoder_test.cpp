@@ -78,9 +78,22 @@ TEST(DecodePicture, RefusesAnXbmWhoseBitsAreMissing)
     EXPECT_EQ(small.size(), QSize(8, 2));
 }
 
+// A small JPEG whose frame header claims width x height; its data stay those of 16 x 16.
+QByteArray JpegClaiming(quint16 width, quint16 height)
+{
+    QByteArray bytes = Encoded(Colours({16, 16}), "jpeg", 90);
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    qToBigEndian(height, bytes.data() + frame + 5);
+    qToBigEndian(width, bytes.data() + frame + 7);
+    return bytes;
+}
+
+// Each header claims one row more than its format's limit: refused on the header alone.
 TEST(DecodePicture, RefusesHugePicturesBeforeDecoding)
 {
     ExpectRefused(PngClaiming(30000, 30000), "too large");
+    ExpectRefused(PngClaiming(8192, 8193), "too large");
+    ExpectRefused(JpegClaiming(16384, 16385), "too large");
     ExpectRefused(BoundlessBmp(), "truncated");
 }
 

@@ -3,6 +3,7 @@
 // it is, never for how it is named, and shown from a small copy.
 
 #include "picture/picture_loader.h"
+#include "picture/display_picture.h"
 #include "picture/picture_canvas.h"
 #include "picture/picture_decoder.h"
 #include "picture/picture_error.h"
@@ -40,7 +41,9 @@ TEST_F(PictureLoaderTest, MakesTheCanvasTheDecoderMakes)
 {
     const QString path = CommittedPicture("spots.png");
     const ColourGrid inProcess = CanvasFromImage(DecodePicture(FileBytes(path), {}));
-    EXPECT_EQ(loader.Load(FileSource(path), {}).canvas, inProcess);
+    const LoadedPicture loaded = loader.Load(FileSource(path), {});
+    EXPECT_EQ(loaded.canvas, inProcess);
+    EXPECT_GT(loaded.loaderPeakKilobytes, 0u) << "the loader reads its own peak memory within its walls";
     EXPECT_EQ(loader.Load(DataSource(FileBytes(path)), {}).canvas, inProcess) << "the same picture as bytes";
 }
 
@@ -114,6 +117,33 @@ TEST_F(PictureLoaderTest, DisplayPictureFitsTheBoxAndIsNeverGrown)
     const QImage shown = loader.Load(DataSource(Encoded(seeThrough, "png")), {20, 20}).display;
     EXPECT_TRUE(shown.hasAlphaChannel());
     EXPECT_EQ(qAlpha(shown.pixel(5, 5)), 0);
+}
+
+// A picture that Qt would convert whole before scaling is shrunk a band at a time first: what
+// shows is Qt's scaling but for rounding, whatever the format.
+TEST(DisplayPicture, ShrinksAnyFormatAsQtScalesIt)
+{
+    QImage gradient(1100, 1030, QImage::Format_ARGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgba(x * 255 / 1100, y * 255 / 1030, (x + y) * 255 / 2130, 128 + x * 127 / 1100));
+    for (const QImage::Format format :
+         {QImage::Format_ARGB32, QImage::Format_RGBA64, QImage::Format_RGB888, QImage::Format_RGB32}) {
+        const QImage picture = gradient.convertToFormat(format);
+        const QImage shown = DisplayPicture(picture, {262, 258});
+        ASSERT_EQ(shown.size(), QSize(262, 258)) << format;
+        // Qt's scaling of a format it reads as it is (of 16-bit pictures with alpha, Qt 6.4's own is wrong).
+        const QImage byQt =
+            picture.convertToFormat(shown.format()).scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int worst = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = byQt.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 3) << format;
+    }
 }
 
 }  // namespace

@@ -14,19 +14,10 @@ constexpr int kDecoderAllocationLimitMegabytes = 256;
 // reduced size, so it may hold the most; HEIF's decoders make the whole picture, in two copies
 // on the way, so a phone's largest photo is its bound; PNG, WebP and Qt's other formats are
 // decoded once, in full. SVG drawings and TGA pictures keep the bound they always had.
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-// A fuzzer decodes in its own process, under its sanitizers and without the loader's clock: a
-// picture of the full size takes it seconds and reaches no code that a small one does not.
-constexpr int64_t kMaxJpegPixels = int64_t{1} << 26;  // decoded at a reduced size, within the next
-constexpr int64_t kMaxHeifPixels = int64_t{1} << 20;
-constexpr int64_t kMaxDecodedPixels = int64_t{1} << 20;
-constexpr int64_t kMaxDrawnPixels = int64_t{1} << 20;
-#else
 constexpr int64_t kMaxJpegPixels = int64_t{1} << 28;      // 16384 x 16384, over a 200-megapixel 16320 x 12240
 constexpr int64_t kMaxHeifPixels = int64_t{8192} * 6144;  // 50 megapixels, a phone's largest HEIC
 constexpr int64_t kMaxDecodedPixels = int64_t{1} << 26;   // 64 megapixels, 8192 x 8192
 constexpr int64_t kMaxDrawnPixels = int64_t{1} << 25;     // 32 million, about 5800 x 5800: SVG and TGA
-#endif
 
 // The loader process: wall-clock time from the request to the answer, address space, and
 // processor time as a second line behind the clock.

@@ -86,12 +86,12 @@ TEST_F(HostilePictureTest, ASwellingPictureStaysWithinTheLoadersMemory)
     const LoadedPicture plain = loader.Load(DataSource(Encoded(Colours({8, 8}), "jpeg")), {64, 64});
     const PictureSource swelling = FileSource(folder.Write(QStringLiteral("comments.jpg"), CommentHeavyJpeg()));
 #ifdef KESTROVA_ADDRESS_SANITIZER
+    // The sanitizer makes the decoder several times slower: the loader's clock may stop it first.
     try {
-        loader.Load(swelling, {64, 64});
-        ADD_FAILURE() << "was read; expected the loader's limits to stop it";
+        const LoadedPicture swollen = loader.Load(swelling, {64, 64});
+        EXPECT_EQ(swollen.canvas, plain.canvas);
     } catch (const PictureError& error) {
-        const std::string why = error.what();
-        EXPECT_TRUE(why == "the picture loader stopped" || why == "the picture took too long") << why;
+        EXPECT_EQ(error.kind, Refusal::TooSlow) << error.what();
     }
 #else
     const LoadedPicture swollen = loader.Load(swelling, {64, 64});

@@ -119,6 +119,22 @@ constexpr auto kSanitizerCalls = std::to_array<CallRule>({
 });
 #endif
 
+// libseccomp's own SCMP_CMP is a C compound literal, which C++ does not have.
+scmp_arg_cmp Compared(unsigned arg, scmp_compare op, uint64_t a, uint64_t b = 0)
+{
+    scmp_arg_cmp comparison{};
+    comparison.arg = arg;
+    comparison.op = op;
+    comparison.datum_a = a;
+    comparison.datum_b = b;
+    return comparison;
+}
+
+int Allow(scmp_filter_ctx filter, int call, const scmp_arg_cmp& comparison)
+{
+    return seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 1, comparison);
+}
+
 int AddRule(scmp_filter_ctx filter, const CallRule& rule)
 {
     const auto arg = rule.arg;
@@ -128,15 +144,13 @@ int AddRule(scmp_filter_ctx filter, const CallRule& rule)
         case Held::Answered:
             return seccomp_rule_add(filter, SCMP_ACT_ERRNO(static_cast<uint32_t>(rule.value)), rule.call, 0);
         case Held::Equal:
-            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(arg, SCMP_CMP_EQ, rule.value));
+            return Allow(filter, rule.call, Compared(arg, SCMP_CMP_EQ, rule.value));
         case Held::OwnProcess:
-            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1,
-                                    SCMP_CMP(arg, SCMP_CMP_EQ, static_cast<uint64_t>(::getpid())));
+            return Allow(filter, rule.call, Compared(arg, SCMP_CMP_EQ, static_cast<uint64_t>(::getpid())));
         case Held::WithoutBits:
-            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1, SCMP_CMP(arg, SCMP_CMP_MASKED_EQ, rule.value, 0));
+            return Allow(filter, rule.call, Compared(arg, SCMP_CMP_MASKED_EQ, rule.value, 0));
         case Held::WithBits:
-            return seccomp_rule_add(filter, SCMP_ACT_ALLOW, rule.call, 1,
-                                    SCMP_CMP(arg, SCMP_CMP_MASKED_EQ, rule.value, rule.value));
+            return Allow(filter, rule.call, Compared(arg, SCMP_CMP_MASKED_EQ, rule.value, rule.value));
     }
     return -EINVAL;
 }

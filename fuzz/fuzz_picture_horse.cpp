@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QThreadPool>
 
 #include <array>
 #include <cstdint>
@@ -64,6 +65,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static const auto dataFolder = kestrova::ReplaceDataFolder(QStringLiteral(KESTROVA_SOURCE_DATA_DIR));
     // The real stud book never fails; if it did, the fuzzer should stop here.
     static const auto programEnd = kestrova::ReplaceProgramEndHook([](int) { std::abort(); });
+    // The leak check at exit stops every thread to read its stack; Qt's scaling threads are let
+    // go first, or the check's own tracer can fail on them.
+    std::atexit([] { QThreadPool::globalInstance()->waitForDone(); });
     return 0;
 }
 

@@ -105,9 +105,11 @@ LoaderProcess& LoaderProcess::operator=(LoaderProcess&& other) noexcept
     return *this;
 }
 
-bool LoaderProcess::HasEnded()
+bool LoaderProcess::HasEnded() { return Reaped(nullptr); }
+
+bool LoaderProcess::Reaped(int* status)
 {
-    if (pid_ <= 0 || ::waitpid(pid_, nullptr, WNOHANG) != pid_) return false;
+    if (pid_ <= 0 || ::waitpid(pid_, status, WNOHANG) != pid_) return false;
     pid_ = -1;
     socket_.Reset();
     return true;
@@ -122,9 +124,7 @@ std::optional<int> LoaderProcess::WaitForEnd(Deadline deadline)
     pollfd ended{process.Get(), POLLIN, 0};
     int status = 0;
     const auto waitMs = static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX));
-    if (::poll(&ended, 1, waitMs) <= 0 || ::waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
-    pid_ = -1;
-    socket_.Reset();
+    if (::poll(&ended, 1, waitMs) <= 0 || !Reaped(&status)) return std::nullopt;
     return status;
 }
 

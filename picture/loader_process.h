@@ -39,6 +39,9 @@ public:
     void Stop();
 
 private:
+    // True, and the process forgotten, when it has ended; its wait status in `status` if given.
+    bool Reaped(int* status);
+
     pid_t pid_ = -1;
     UniqueFd socket_;
 };

@@ -165,9 +165,12 @@ bool LoadSystemCallFilter(std::span<const CallRule> allowed)
     if (filter == nullptr) return false;
     bool built = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0;
     // A call this architecture does not have is known by a negative number, and left out.
-    for (const CallRule& rule : allowed) built = built && (rule.call < 0 || AddRule(filter, rule) == 0);
+    const auto add = [&](std::span<const CallRule> rules) {
+        for (const CallRule& rule : rules) built = built && (rule.call < 0 || AddRule(filter, rule) == 0);
+    };
+    add(allowed);
 #ifdef KESTROVA_ADDRESS_SANITIZER
-    for (const CallRule& rule : kSanitizerCalls) built = built && AddRule(filter, rule) == 0;
+    add(kSanitizerCalls);
 #endif
     const bool loaded = built && seccomp_load(filter) == 0;
     seccomp_release(filter);

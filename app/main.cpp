@@ -9,14 +9,14 @@
 #include "foundation/fatal_error.h"
 #include "foundation/window_protocol.h"
 #include "race/race_hooks.h"
+#include "translations/game_translation.h"
+#include "translations/language_choice.h"
 #include "windows/frm_main.h"
 #include "windows/gothic_fonts.h"
 #include "windows/window_event_pump.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <optional>
 
@@ -31,10 +31,10 @@ int main(int argc, char** argv)
     // Lets the desktop tie the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrova.Kestrova"));
     kestrova::InstallGothicFonts();
-    // The game speaks Japanese, and so do Qt's own dialogs in it, the file dialog first.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    // The game speaks the player's language where it has it, Japanese or English, and so do Qt's own
+    // dialogs in it, the file dialog first.
+    const kestrova::GameTranslation translation(
+        kestrova::ChooseLanguage(kestrova::ProcessLocaleVariables(), kestrova::TranslatedLanguages()));
     const auto reporter = kestrova::ReplaceFatalErrorReporter(
         [](const QString& title, const QString& text) { QMessageBox::critical(nullptr, title, text); });
     if (const std::optional<int> broken = kestrova::CheckInstall(kestrova::RunningGameFolders())) return *broken;

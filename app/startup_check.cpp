@@ -16,7 +16,7 @@ Q_LOGGING_CATEGORY(startupLog, "kestrova.startup")
 // The design's fatal message, centred over nothing as no window is open yet.
 void ShowFatalError(const QStringList& unreadable)
 {
-    QMessageBox box(QMessageBox::Critical, kFatalErrorTitle, kFatalErrorText, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, FatalErrorTitle(), FatalErrorText(), QMessageBox::Ok);
     box.setDetailedText(
         QCoreApplication::translate("kestrova::StartupCheck", "The stud book cannot be read. Missing or unreadable:\n%1")
             .arg(unreadable.join(QLatin1Char('\n'))));

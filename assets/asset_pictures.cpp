@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/asset_pictures.h"
 
+#include <QFile>
+
 // Outside any namespace, as the resource's initialiser requires.
 static void registerPictures() { Q_INIT_RESOURCE(assets); }
 
@@ -26,8 +28,10 @@ QString picBabaPath(int s) { return surfacePicture("baba", s); }
 QString picSakuPath(int s) { return surfacePicture("saku", s); }
 QString picGoalPath(int s) { return surfacePicture("goal", s); }
 QString picUmaAllPath(int s) { return surfacePicture("uma_all", s); }
-QString gatePlaceholderPath(qreal devicePixelRatio)
+QString gatePlaceholderPath(qreal devicePixelRatio, const QString& language)
 {
-    return picturePath(qRound(devicePixelRatio) >= 2 ? QStringLiteral("gate_placeholder@2x.png")
-                                                     : QStringLiteral("gate_placeholder.png"));
+    const QString density = qRound(devicePixelRatio) >= 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    if (language == u"ja") return picturePath(QStringLiteral("gate_placeholder") + density);
+    const QString path = picturePath(QStringLiteral("gate_placeholder_") + language + density);
+    return QFile::exists(path) ? path : gatePlaceholderPath(devicePixelRatio, QStringLiteral("en"));
 }

@@ -3,6 +3,8 @@
 
 #include "foundation/program_end.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace kestrova {
@@ -21,6 +23,9 @@ Seam<FatalErrorReporter>& Reporter()
 
 }  // namespace
 
+QString FatalErrorTitle() { return QCoreApplication::translate("FatalError", kFatalErrorTitle); }
+QString FatalErrorText() { return QCoreApplication::translate("FatalError", kFatalErrorText); }
+
 Seam<FatalErrorReporter>::Replacement ReplaceFatalErrorReporter(FatalErrorReporter reporter)
 {
     return {Reporter(), std::move(reporter)};
@@ -29,7 +34,7 @@ Seam<FatalErrorReporter>::Replacement ReplaceFatalErrorReporter(FatalErrorReport
 void RaiseFatalError()
 {
     const FatalErrorReporter& reporter = Reporter().Current();
-    (reporter ? reporter : WriteToStandardError)(kFatalErrorTitle, kFatalErrorText);
+    (reporter ? reporter : WriteToStandardError)(FatalErrorTitle(), FatalErrorText());
     EndProgram(kFatalErrorStatus);
     throw ProgramEnded{kFatalErrorStatus};
 }

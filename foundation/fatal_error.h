@@ -5,14 +5,20 @@
 #include "foundation/seam.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
 namespace kestrova {
 
-inline const QString kFatalErrorTitle = QStringLiteral("実行エラー");
-inline const QString kFatalErrorText = QStringLiteral("予期せぬエラーが発生しました。\r\n強制終了します。");
+// The message in its Japanese source; the translated words are the player's.
+inline constexpr const char* kFatalErrorTitle = QT_TRANSLATE_NOOP("FatalError", "実行エラー");
+inline constexpr const char* kFatalErrorText =
+    QT_TRANSLATE_NOOP("FatalError", "予期せぬエラーが発生しました。\r\n強制終了します。");
 constexpr int kFatalErrorStatus = 1;
+
+QString FatalErrorTitle();
+QString FatalErrorText();
 
 // Shows (or prints, or records) the title and the text.
 using FatalErrorReporter = std::function<void(const QString& title, const QString& text)>;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/text_helpers.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -9,12 +10,40 @@
 namespace kestrova {
 namespace {
 
+// A code's word is the same Japanese in two contexts, whole and abbreviated, each translated on its own.
+struct WordForms {
+    const char* whole;
+    const char* abbreviated;
+};
+
 template <std::size_t N>
-QString Lookup(const std::array<const char16_t*, N>& table, int16_t code)
+QString Lookup(const std::array<WordForms, N>& table, WordForms contexts, Wording wording, int16_t code)
 {
     if (code < 0 || static_cast<std::size_t>(code) >= N) return {};
-    return QString::fromUtf16(table[static_cast<std::size_t>(code)]);
+    const WordForms& word = table[static_cast<std::size_t>(code)];
+    if (wording == Wording::kWhole) return QCoreApplication::translate(contexts.whole, word.whole);
+    return QCoreApplication::translate(contexts.abbreviated, word.abbreviated);
 }
+
+constexpr WordForms kSexContexts = {"Sex", "Sex, abbreviated"};
+constexpr std::array<WordForms, 3> kSexWords = {{
+    {QT_TRANSLATE_NOOP("Sex", "牡"), QT_TRANSLATE_NOOP("Sex, abbreviated", "牡")},
+    {QT_TRANSLATE_NOOP("Sex", "牝"), QT_TRANSLATE_NOOP("Sex, abbreviated", "牝")},
+    // Two half-width katakana, U+FF7E U+FF9D.
+    {QT_TRANSLATE_NOOP("Sex", "ｾﾝ"), QT_TRANSLATE_NOOP("Sex, abbreviated", "ｾﾝ")},
+}};
+
+constexpr WordForms kCoatContexts = {"Coat", "Coat, abbreviated"};
+constexpr std::array<WordForms, 8> kCoatWords = {{
+    {QT_TRANSLATE_NOOP("Coat", "鹿毛"), QT_TRANSLATE_NOOP("Coat, abbreviated", "鹿毛")},
+    {QT_TRANSLATE_NOOP("Coat", "栗毛"), QT_TRANSLATE_NOOP("Coat, abbreviated", "栗毛")},
+    {QT_TRANSLATE_NOOP("Coat", "黒鹿毛"), QT_TRANSLATE_NOOP("Coat, abbreviated", "黒鹿毛")},
+    {QT_TRANSLATE_NOOP("Coat", "芦毛"), QT_TRANSLATE_NOOP("Coat, abbreviated", "芦毛")},
+    {QT_TRANSLATE_NOOP("Coat", "栃栗毛"), QT_TRANSLATE_NOOP("Coat, abbreviated", "栃栗毛")},
+    {QT_TRANSLATE_NOOP("Coat", "青鹿毛"), QT_TRANSLATE_NOOP("Coat, abbreviated", "青鹿毛")},
+    {QT_TRANSLATE_NOOP("Coat", "青毛"), QT_TRANSLATE_NOOP("Coat, abbreviated", "青毛")},
+    {QT_TRANSLATE_NOOP("Coat", "白毛"), QT_TRANSLATE_NOOP("Coat, abbreviated", "白毛")},
+}};
 
 qsizetype CodePointLength(QStringView text, qsizetype at)
 {
@@ -44,18 +73,9 @@ QByteArray ToShiftJis(QStringView text)
 
 }  // namespace
 
-QString SeiStr(int16_t sex)
-{
-    static constexpr std::array<const char16_t*, 3> words = {u"牡", u"牝", u"\uFF7E\uFF9D"};
-    return Lookup(words, sex);
-}
+QString SeiStr(int16_t sex, Wording wording) { return Lookup(kSexWords, kSexContexts, wording, sex); }
 
-QString KeiStr(int16_t coat)
-{
-    static constexpr std::array<const char16_t*, 8> words = {u"鹿毛",   u"栗毛",   u"黒鹿毛", u"芦毛",
-                                                             u"栃栗毛", u"青鹿毛", u"青毛",   u"白毛"};
-    return Lookup(words, coat);
-}
+QString KeiStr(int16_t coat, Wording wording) { return Lookup(kCoatWords, kCoatContexts, wording, coat); }
 
 QString LeftByByte(const QString& text, int32_t maxBytes)
 {

@@ -9,8 +9,13 @@
 
 namespace kestrova {
 
-QString SeiStr(int16_t sex);
-QString KeiStr(int16_t coat);
+// How long a sex or coat word may be: whole, or abbreviated for a box of one or two characters
+// (in English a racecard's "c", "ch"; Japanese words are short enough whole).
+enum class Wording { kWhole, kAbbreviated };
+
+// The words of the sex and coat codes, in the game's language; empty for a code without one.
+QString SeiStr(int16_t sex, Wording wording = Wording::kWhole);
+QString KeiStr(int16_t coat, Wording wording = Wording::kWhole);
 
 // Cuts text to at most maxBytes bytes of Shift_JIS; the text passes through the code
 // page both ways. A character the code page lacks becomes "?", one byte, as the Japanese

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "race/courses.h"
 
+#include <QCoreApplication>
 #include <QLatin1String>
 
 namespace kestrova {
+
+QString CourseCaption(const Course& course) { return QCoreApplication::translate("Course", course.caption); }
 
 const Course* CourseNamed(QStringView name)
 {

@@ -3,6 +3,7 @@
 
 #include "picture/picture_format.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace kestrova {
@@ -18,7 +19,7 @@ QString PictureFilter()
 {
     QStringList patterns;
     for (const QString& suffix : PictureFileSuffixes()) patterns << QStringLiteral("*.") + suffix;
-    return QStringLiteral("画像ファイル (%1);;すべてのファイル (*)").arg(patterns.join(u' '));
+    return QCoreApplication::translate("FileChooser", "画像ファイル (%1);;すべてのファイル (*)").arg(patterns.join(u' '));
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ Seam<FileChooser>::Replacement ReplaceFileChooser(FileChooser chooser) { return 
 QString ChoosePictureFile(QWidget* parent, const QString& startFolder)
 {
     if (const FileChooser& chooser = Chooser().Current()) return chooser(parent, startFolder);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("画像ファイルを開く"), startFolder, PictureFilter());
+    const QString title = QCoreApplication::translate("FileChooser", "画像ファイルを開く");
+    return QFileDialog::getOpenFileName(parent, title, startFolder, PictureFilter());
 }
 
 }  // namespace kestrova

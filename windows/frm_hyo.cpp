@@ -89,9 +89,9 @@ QColor ColourFromLiteral(const QString& literal, const QPalette& palette)
 
 FrmHyo::FrmHyo(QWidget* owner) : QDialog(owner)
 {
-    MakeFixedWindow(*this, QStringLiteral("血統表"), {453, 309});
+    MakeFixedWindow(*this, tr("血統表"), {453, 309});
     PaintBackground(*this, kWindowGreen);
-    command1_ = new QPushButton(QStringLiteral("閉じる"), this);
+    command1_ = new QPushButton(tr("閉じる"), this);
     command1_->setGeometry(TwipRect(5640, 240, 852, 252));
     MakeWhiteButton(*command1_);
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
@@ -135,8 +135,9 @@ void FrmHyo::Load()
     MarkWindowLoaded();
     const UmaEntry& horse = game.umaEntry.at(static_cast<std::size_t>(game.menuGate));
     label1_[0]->setText(horse.name);
-    label2_->setText(SeiStr(horse.sex));
-    label3_->setText(KeiStr(horse.coat));
+    // The boxes hold a character or two; a translation gives its abbreviations there.
+    label2_->setText(SeiStr(horse.sex, Wording::kAbbreviated));
+    label3_->setText(KeiStr(horse.coat, Wording::kAbbreviated));
     // Where a drop has its error path, this window has none: a parent that is no record
     // number ends the program with the stud book's own message.
     try {

@@ -13,6 +13,7 @@
 #include "race/race_hooks.h"
 #include "race/race_loop.h"
 #include "race/race_preparation.h"
+#include "translations/game_translation.h"
 #include "windows/etched_frame.h"
 #include "windows/file_chooser.h"
 #include "windows/frm_hyo.h"
@@ -59,25 +60,20 @@ QString FirstFolder()
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
-const QString kEmptyGateTip = QStringLiteral(
-    "画像ファイルをここにドラッグしてください。\n"
-    "ダブルクリックか Enter でファイルを選べます。\n"
-    "Ctrl+V で貼り付けることもできます。");
-
 }  // namespace
 
 FrmMain::FrmMain()
     : debugSheetRefresher_(ReplaceDebugSheetRefresher([this] { DebugSheet().Refresh(); })),
       coatSource_(ReplaceCoatSource([this](int16_t gate) { return DebugSheet().CoatCode(gate); }))
 {
-    MakeFixedWindow(*this, QStringLiteral("Kestrova２（Ver1.0）"), {638, 457});
+    MakeFixedWindow(*this, tr("Kestrova２（Ver1.0）"), {638, 457});
     PaintBackground(*this, kWindowGreen);
     setFont(LegacyGothic(12));
     move(2, 22);
     BuildGates();
     BuildCourseChoice();
     BuildPopupMenu();
-    command1_ = new QPushButton(QStringLiteral("レース開始"), this);
+    command1_ = new QPushButton(tr("レース開始"), this);
     command1_->setGeometry(336, 352, 117, 38);
     MakeWhiteButton(*command1_);
     command1_->setAutoDefault(true);  // Enter on the focused button starts the race
@@ -92,7 +88,7 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::BuildGates()
 {
-    const QPixmap placeholder(gatePlaceholderPath(devicePixelRatio()));
+    const QPixmap placeholder(gatePlaceholderPath(devicePixelRatio(), ShownLanguage()));
     for (int gate = 0; gate < kGateCount; ++gate) {
         auto* box = new GatePicture(gate, this);
         box->setGeometry(QRect(QPoint(kGateLefts[gate % 4], kGateTops[gate / 4]), kGateSize));
@@ -121,10 +117,10 @@ void FrmMain::SetTabOrder()
 
 void FrmMain::BuildCourseChoice()
 {
-    auto* frame1 = new EtchedFrame(QStringLiteral("距離"), this);
+    auto* frame1 = new EtchedFrame(tr("距離"), this);
     frame1->setGeometry(24, 312, 137, 129);
     for (std::size_t i = 0; i < kCourses.size(); ++i) {
-        option1_[i] = new QRadioButton(QString::fromUtf16(kCourses[i].caption), frame1);
+        option1_[i] = new QRadioButton(CourseCaption(kCourses[i]), frame1);
         option1_[i]->setGeometry(kCourseRects[i]);
     }
     option1_[0]->setChecked(true);
@@ -132,8 +128,8 @@ void FrmMain::BuildCourseChoice()
 
 void FrmMain::BuildPopupMenu()
 {
-    mnuUmaInfo_ = new QMenu(QStringLiteral("詳細情報"), this);
-    QAction* mnuHyo = mnuUmaInfo_->addAction(QStringLiteral("血統表"));
+    mnuUmaInfo_ = new QMenu(tr("詳細情報"), this);
+    QAction* mnuHyo = mnuUmaInfo_->addAction(tr("血統表"));
     connect(mnuHyo, &QAction::triggered, this, &FrmMain::ShowPedigree);
 }
 
@@ -206,16 +202,19 @@ void FrmMain::StepFocus(int gate, int step)
 void FrmMain::DescribeGate(int gate)
 {
     const auto g = static_cast<std::size_t>(gate);
-    const QString post = QStringLiteral("%1枠").arg(gate + 1);
+    const QString post = tr("%1枠").arg(gate + 1);
     GatePicture* box = image1_[g];
     if (game.gateLoaded[g] != kTrue) {
         box->setAccessibleName(post);
-        box->setToolTip(kEmptyGateTip);
+        box->setToolTip(
+            tr("画像ファイルをここにドラッグしてください。\n"
+               "ダブルクリックか Enter でファイルを選べます。\n"
+               "Ctrl+V で貼り付けることもできます。"));
         return;
     }
     const UmaEntry& horse = game.umaEntry[g];
-    box->setAccessibleName(post + u' ' + horse.name);
-    box->setToolTip(QStringLiteral("%1　%2\n%3・%4\n父 %5 × 母 %6")
+    box->setAccessibleName(tr("%1 %2", "post, horse's name").arg(post, horse.name));
+    box->setToolTip(tr("%1　%2\n%3・%4\n父 %5 × 母 %6", "post, name; sex, coat; sire, dam")
                         .arg(post, horse.name, SeiStr(horse.sex), KeiStr(horse.coat), horse.fName, horse.mName));
 }
 
@@ -267,7 +266,7 @@ void FrmMain::StartRace()
 {
     for (Flag loaded : game.gateLoaded) {
         if (loaded != kFalse) continue;
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("画像を８頭分選択してください。"));
+        QMessageBox::warning(this, windowTitle(), tr("画像を８頭分選択してください。"));
         return;
     }
     StoreRaceConditions();

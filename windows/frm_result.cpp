@@ -17,22 +17,22 @@ namespace kestrova {
 namespace {
 
 struct PlaceLayout {
-    const char16_t* caption;
-    QRect label;  // place label, twips on the inner panel
+    const char* caption;  // Japanese, translated where it is shown
+    QRect label;          // place label, twips on the inner panel
     QRect picture;
 };
 
 // Places 1 to 3 get the large boxes, 4 to 8 the small ones; each margin label stands
 // right of its place's picture.
 const std::array<PlaceLayout, 8> kPlaces = {{
-    {u"1着", TwipRect(240, 240, 375, 255), TwipRect(720, 240, 1395, 1335)},
-    {u"2着", TwipRect(240, 1800, 375, 255), TwipRect(720, 1800, 1395, 1335)},
-    {u"3着", TwipRect(240, 3360, 375, 255), TwipRect(720, 3360, 1395, 1335)},
-    {u"4着", TwipRect(3720, 240, 375, 255), TwipRect(4200, 240, 915, 855)},
-    {u"5着", TwipRect(3720, 1440, 375, 255), TwipRect(4200, 1440, 915, 855)},
-    {u"6着", TwipRect(3720, 2520, 375, 255), TwipRect(4200, 2520, 915, 855)},
-    {u"7着", TwipRect(3720, 3720, 375, 255), TwipRect(4200, 3720, 915, 855)},
-    {u"8着", TwipRect(3720, 4920, 375, 255), TwipRect(4200, 4920, 915, 855)},
+    {QT_TRANSLATE_NOOP("kestrova::FrmResult", "1着"), TwipRect(240, 240, 375, 255), TwipRect(720, 240, 1395, 1335)},
+    {QT_TRANSLATE_NOOP("kestrova::FrmResult", "2着"), TwipRect(240, 1800, 375, 255), TwipRect(720, 1800, 1395, 1335)},
+    {QT_TRANSLATE_NOOP("kestrova::FrmResult", "3着"), TwipRect(240, 3360, 375, 255), TwipRect(720, 3360, 1395, 1335)},
+    {QT_TRANSLATE_NOOP("kestrova::FrmResult", "4着"), TwipRect(3720, 240, 375, 255), TwipRect(4200, 240, 915, 855)},
+    {QT_TRANSLATE_NOOP("kestrova::FrmResult", "5着"), TwipRect(3720, 1440, 375, 255), TwipRect(4200, 1440, 915, 855)},
+    {QT_TRANSLATE_NOOP("kestrova::FrmResult", "6着"), TwipRect(3720, 2520, 375, 255), TwipRect(4200, 2520, 915, 855)},
+    {QT_TRANSLATE_NOOP("kestrova::FrmResult", "7着"), TwipRect(3720, 3720, 375, 255), TwipRect(4200, 3720, 915, 855)},
+    {QT_TRANSLATE_NOOP("kestrova::FrmResult", "8着"), TwipRect(3720, 4920, 375, 255), TwipRect(4200, 4920, 915, 855)},
 }};
 const std::array<QRect, 7> kMargins = {
     TwipRect(2280, 1800, 735, 255), TwipRect(2280, 3360, 735, 255), TwipRect(5280, 240, 735, 255), TwipRect(5280, 1440, 735, 255),
@@ -54,15 +54,15 @@ Label* WhiteLabel(QWidget* parent, const QString& text, QRect rect)
 FrmResult::FrmResult(const GateShowing& gates, std::function<void(QPoint)> back) : back_(std::move(back))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    MakeFixedWindow(*this, QStringLiteral("レース結果"), {541, 499});
+    MakeFixedWindow(*this, tr("レース結果"), {541, 499});
     PaintBackground(*this, kWindowGreen);
-    auto* title = new QLabel(QStringLiteral("レース結果"), this);
+    auto* title = new QLabel(tr("レース結果"), this);
     title->setGeometry(TwipRect(360, 240, 2295, 375));
     title->setFont(LegacyGothic(12, true));
     label3_ = new QLabel(QStringLiteral("芝2000m"), this);
     label3_->setGeometry(TwipRect(2880, 360, 1215, 210));
     label3_->setAlignment(Qt::AlignCenter);
-    command1_ = new QPushButton(QStringLiteral("戻る"), this);
+    command1_ = new QPushButton(tr("戻る"), this);
     command1_->setGeometry(TwipRect(6600, 240, 1215, 375));
     MakeWhiteButton(*command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { CloseByProgram([this] { close(); }); });
@@ -80,7 +80,7 @@ FrmResult::FrmResult(const GateShowing& gates, std::function<void(QPoint)> back)
 void FrmResult::BuildPlaces(QWidget* frame1)
 {
     for (std::size_t k = 0; k < kPlaces.size(); ++k) {
-        WhiteLabel(frame1, QString::fromUtf16(kPlaces[k].caption), kPlaces[k].label);
+        WhiteLabel(frame1, tr(kPlaces[k].caption), kPlaces[k].label);
         image1_[k] = new QLabel(frame1);
         image1_[k]->setGeometry(kPlaces[k].picture);
         image1_[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -107,7 +107,8 @@ void FrmResult::Load(const GateShowing& gates)
         const auto gate = static_cast<std::size_t>(game.orderGate[k]);
         label8_[k]->setText(gates.names.at(gate));
         image1_[k]->setPixmap(QPixmap::fromImage(gates.pictures.at(gate)));
-        const QString whose = QStringLiteral("%1着　%2枠　%3").arg(k + 1).arg(gate + 1).arg(gates.names.at(gate));
+        const QString whose =
+            tr("%1　%2枠　%3", "place, post, name").arg(tr(kPlaces[k].caption), QString::number(gate + 1), gates.names.at(gate));
         image1_[k]->setToolTip(whose);
         image1_[k]->setAccessibleName(whose);
     }

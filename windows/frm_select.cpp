@@ -20,23 +20,23 @@ namespace {
 enum Row { kName, kSex, kCoat, kSire, kDam, kQua, kSpe, kSpi, kSta, kTeki, kDart, kRowCount };
 
 struct RowLayout {
-    const char16_t* legend;
+    const char* legend;  // Japanese, translated where it is shown
     int legendLeft;
     std::array<int, 3> tops;  // gates 0-1, gate 2, gates 3-7
 };
 
 constexpr std::array<RowLayout, kRowCount> kRows = {{
-    {u"馬名", 360, {576, 600, 600}},
-    {u"性別", 120, {864, 960, 885}},
-    {u"毛色", 120, {1152, 1320, 1170}},
-    {u"父馬", 120, {1440, 1680, 1470}},
-    {u"母馬", 120, {1728, 2040, 1755}},
-    {u"脚質", 120, {2040, 2400, 2070}},
-    {u"末脚スピード", 120, {2352, 2760, 2370}},
-    {u"勝負根性", 120, {2664, 3120, 2685}},
-    {u"スタミナ(20～40)", 120, {2976, 3480, 3000}},
-    {u"距離適性(0:影響 1:万能)", 120, {3312, 3840, 3330}},
-    {u"ダート適性", 120, {3696, 4200, 3720}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "馬名"), 360, {576, 600, 600}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "性別"), 120, {864, 960, 885}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "毛色"), 120, {1152, 1320, 1170}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "父馬"), 120, {1440, 1680, 1470}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "母馬"), 120, {1728, 2040, 1755}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "脚質"), 120, {2040, 2400, 2070}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "末脚スピード"), 120, {2352, 2760, 2370}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "勝負根性"), 120, {2664, 3120, 2685}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "スタミナ(20～40)"), 120, {2976, 3480, 3000}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "距離適性(0:影響 1:万能)"), 120, {3312, 3840, 3330}},
+    {QT_TRANSLATE_NOOP("kestrova::FrmSelect", "ダート適性"), 120, {3696, 4200, 3720}},
 }};
 
 int Top(Row row, int gate) { return kRows[row].tops[gate < 2 ? 0 : gate == 2 ? 1 : 2]; }
@@ -73,7 +73,7 @@ void ApplyNumber(const QLineEdit* box, int16_t& value)
 
 FrmSelect::FrmSelect(QWidget* owner) : QWidget(owner)
 {
-    MakeFixedWindow(*this, QStringLiteral("デバック用"), {962, 346});
+    MakeFixedWindow(*this, tr("デバック用"), {962, 346});
     BuildConditions();
     BuildLegends();
     for (int gate = 0; gate < kGateCount; ++gate) BuildColumn(gate);
@@ -81,19 +81,19 @@ FrmSelect::FrmSelect(QWidget* owner) : QWidget(owner)
 
 void FrmSelect::BuildConditions()
 {
-    (new QLabel(QStringLiteral("距離"), this))->move(TwipsToPixels(720), TwipsToPixels(144));
+    (new QLabel(tr("距離"), this))->move(TwipsToPixels(720), TwipsToPixels(144));
     auto* surface = new QFrame(this);
     surface->setGeometry(TwipRect(1320, 0, 1452, 444));
     surface->setEnabled(false);
-    option1_[0] = new QRadioButton(QStringLiteral("芝"), surface);
+    option1_[0] = new QRadioButton(tr("芝"), surface);
     option1_[0]->move(TwipsToPixels(120), TwipsToPixels(144));
     option1_[0]->setChecked(true);
-    option1_[1] = new QRadioButton(QStringLiteral("ダート"), surface);
+    option1_[1] = new QRadioButton(tr("ダート"), surface);
     option1_[1]->move(TwipsToPixels(600), TwipsToPixels(144));
     txtDest_ = TextBox(this, QStringLiteral("12"), TwipRect(2880, 120, 492, 264));
     txtDest_->setEnabled(false);
-    (new QLabel(QStringLiteral("×100"), this))->move(TwipsToPixels(3480), TwipsToPixels(192));
-    command1_ = new QPushButton(QStringLiteral("値を反映する"), this);
+    (new QLabel(tr("×100"), this))->move(TwipsToPixels(3480), TwipsToPixels(192));
+    command1_ = new QPushButton(tr("値を反映する"), this);
     command1_->setGeometry(TwipRect(12720, 120, 1575, 450));
     connect(command1_, &QPushButton::clicked, this, &FrmSelect::Apply);
 }
@@ -101,10 +101,10 @@ void FrmSelect::BuildConditions()
 void FrmSelect::BuildLegends()
 {
     for (int row = 0; row < kRowCount; ++row) {
-        auto* legend = new QLabel(QString::fromUtf16(kRows[row].legend), this);
+        auto* legend = new QLabel(tr(kRows[row].legend), this);
         legend->move(TwipsToPixels(kRows[row].legendLeft), TwipsToPixels(kRows[row].tops[0]));
     }
-    auto* codes = new QLabel(QStringLiteral("0：得意 １：こなす 2：下手 3：得意だが芝が下手"), this);
+    auto* codes = new QLabel(tr("0：得意 １：こなす 2：下手 3：得意だが芝が下手"), this);
     codes->move(TwipsToPixels(600), TwipsToPixels(4104));
 }
 
@@ -138,9 +138,9 @@ void FrmSelect::Refresh()
         c.lblfName->setText(horse.fName);
         c.lblmName->setText(horse.mName);
         c.lblSei->setText(QString::number(horse.sex));
-        c.lblSeiStr->setText(SeiStr(horse.sex));
+        c.lblSeiStr->setText(SeiStr(horse.sex, Wording::kAbbreviated));
         c.lblKei->setText(QString::number(horse.coat));
-        c.lblKeiStr->setText(KeiStr(horse.coat));
+        c.lblKeiStr->setText(KeiStr(horse.coat, Wording::kAbbreviated));
         c.txtSpe->setText(QString::number(horse.spe));
         c.txtSta->setText(QString::number(horse.sta));
         c.txtSpi->setText(QString::number(horse.spi));

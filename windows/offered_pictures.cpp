@@ -2,6 +2,7 @@
 #include "windows/offered_pictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
@@ -65,7 +66,7 @@ QList<PictureSource> OfferedPictures(const QMimeData* data, int gate)
     const QString type = EncodedImageType(data);
     if (type.isEmpty() && !data->hasFormat(kQtImageType)) return {};
     QString name = NameFromAddress(data);
-    if (name.isEmpty()) name = QStringLiteral("名無し%1").arg(gate + 1);
+    if (name.isEmpty()) name = QCoreApplication::translate("OfferedPictures", "名無し%1", "a horse's name").arg(gate + 1);
     const QString suffix = type.isEmpty() ? QStringLiteral("png") : type.section(u'/', 1);
     return {DataSource(PictureBytes(data, type), suffix, name)};
 }

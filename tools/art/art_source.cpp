@@ -17,11 +17,20 @@ struct SourceFile {
     PixelMap map(const std::string& name, int width, int height) const { return parseMap(block(name), width, height); }
 };
 
-std::vector<QString> readParagraphs(const SourceFile& file)
+// Every block "text <language>", in the order of the file.
+std::vector<PlaceholderText> readPlaceholders(const SourceFile& file)
 {
-    std::vector<QString> paragraphs;
-    for (const std::string& line : file.block("text").lines) paragraphs.push_back(QString::fromStdString(line));
-    return paragraphs;
+    const std::string prefix = "text ";
+    std::vector<PlaceholderText> placeholders;
+    for (const TextBlock& block : file.blocks) {
+        if (!block.name.starts_with(prefix)) continue;
+        PlaceholderText& text = placeholders.emplace_back();
+        text.language = QString::fromStdString(block.name.substr(prefix.size()));
+        for (const std::string& line : block.lines) text.paragraphs.push_back(QString::fromStdString(line));
+    }
+    if (placeholders.empty() || placeholders.front().language != u"ja")
+        throw ArtError(file.path + ": the placeholder's Japanese text must come first");
+    return placeholders;
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ ArtSource loadArtSource(const std::string& folder)
         source.silks[c] = parsePalette(silks.block("silks " + std::to_string(c)));
     }
     source.rider = parsePalette(silks.block("rider"));
-    source.placeholderText = readParagraphs(SourceFile(folder, "placeholder.txt"));
+    source.placeholders = readPlaceholders(SourceFile(folder, "placeholder.txt"));
     return source;
 }
 

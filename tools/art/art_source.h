@@ -26,6 +26,12 @@ inline constexpr int kCellHeight = 32;
 // In sprite cells this letter is the track behind the horse.
 inline constexpr char kTrackLetter = '.';
 
+// The gates' placeholder in one language: its code ("ja", "en") and one paragraph a line.
+struct PlaceholderText {
+    QString language;
+    std::vector<QString> paragraphs;
+};
+
 // Everything the pictures are made from, as read from the art source folder.
 struct ArtSource {
     std::array<Palette, kSurfaceCount> surfaces;  // rail letters; kTrackLetter is the track
@@ -35,8 +41,8 @@ struct ArtSource {
     std::array<PixelMap, kCellCount> cells;
     std::array<Palette, kCoatCount> coats;
     std::array<Palette, kCoatCount> silks;
-    Palette rider;                         // colours every jockey shares
-    std::vector<QString> placeholderText;  // one paragraph a line
+    Palette rider;                              // colours every jockey shares
+    std::vector<PlaceholderText> placeholders;  // Japanese first
 };
 
 ArtSource loadArtSource(const std::string& folder);

@@ -25,8 +25,10 @@ void renderAll(const QStringList& args)
     const QString output = args[2];
     for (const art::NamedPicture& named : art::renderRacePictures(source))
         writePicture(named.picture, output + "/" + named.fileName);
-    writePicture(art::renderPlaceholder(source.placeholderText, args[3], 1), output + "/" + art::kPlaceholderFileName);
-    writePicture(art::renderPlaceholder(source.placeholderText, args[3], 2), output + "/" + art::kPlaceholder2xFileName);
+    for (const art::PlaceholderText& text : source.placeholders)
+        for (const int scale : {1, 2})
+            writePicture(art::renderPlaceholder(text.paragraphs, args[3], scale),
+                         output + "/" + art::placeholderFileName(text.language, scale));
     if (args.size() > 4) art::writePreviews(source, args[4]);
 }
 

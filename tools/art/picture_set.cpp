@@ -18,4 +18,10 @@ std::vector<NamedPicture> renderRacePictures(const ArtSource& source)
     return pictures;
 }
 
+QString placeholderFileName(const QString& language, int scale)
+{
+    const QString suffix = language == u"ja" ? QString() : "_" + language;
+    return "gate_placeholder" + suffix + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
 }  // namespace art

@@ -18,8 +18,8 @@ struct NamedPicture {
 // Every race picture under the file name the game's resources give it.
 std::vector<NamedPicture> renderRacePictures(const ArtSource& source);
 
-// The placeholder for screens of 1x and of 2x, named as Qt names its high-density pictures.
-inline const QString kPlaceholderFileName = QStringLiteral("gate_placeholder.png");
-inline const QString kPlaceholder2xFileName = QStringLiteral("gate_placeholder@2x.png");
+// The placeholder in a language for screens of 1x or of 2x, named as Qt names its high-density
+// pictures: gate_placeholder.png in Japanese, gate_placeholder_en@2x.png in English at 2x.
+QString placeholderFileName(const QString& language, int scale);
 
 }  // namespace art

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kestrova-screenshots OUTDIR: plays a game with eight drawn pictures and saves the
-// windows as a player sees them, for the README. Run it under Xvfb for the real fonts, and with
-// QT_SCALE_FACTOR=2 for the screenshots at twice the density.
+// windows as a player sees them, for the README. Run it under Xvfb for the real fonts, with
+// QT_SCALE_FACTOR=2 for the screenshots at twice the density, and with the locale of the language
+// to take them in, as the game chooses it: LC_ALL=en_US.UTF-8 for English.
 
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
@@ -9,6 +10,8 @@
 #include "race/race_hooks.h"
 #include "race/race_random.h"
 #include "race/race_state.h"
+#include "translations/game_translation.h"
+#include "translations/language_choice.h"
 #include "windows/frm_hyo.h"
 #include "windows/frm_main.h"
 #include "windows/frm_race.h"
@@ -90,6 +93,7 @@ int main(int argc, char** argv)
         return 2;
     }
     InstallGothicFonts();
+    const GameTranslation translation(ChooseLanguage(ProcessLocaleVariables(), TranslatedLanguages()));
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir folder;
     FrmMain frmMain;

@@ -3,6 +3,7 @@
 
 #include "foundation/game_state.h"
 #include "race/race_state.h"
+#include "tests/windows/shown_texts.h"
 #include "windows/frm_main.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ void GameFixture::SetUp()
     QObject::connect(&messageAnswerer_, &QTimer::timeout, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
-        messages.push_back({box->windowTitle(), box->text(), box->icon(), box->detailedText()});
+        messages.push_back({box->windowTitle(), box->text(), box->icon(), box->detailedText(), ShownTexts(*box)});
         box->accept();
     });
     messageAnswerer_.start();

@@ -29,6 +29,7 @@ struct SeenMessage {
     QString text;
     QMessageBox::Icon icon;
     QString details;
+    QStringList shown;  // every text of the box, its buttons' too
 };
 
 class GameFixture : public ::testing::Test {

@@ -2,6 +2,7 @@
 #include "windows/frm_main.h"
 
 #include "assets/asset_pictures.h"
+#include "breeding/ability_spans.h"
 #include "breeding/debug_sheet_hook.h"
 #include "drop/picture_drop.h"
 #include "foundation/game_state.h"
@@ -19,6 +20,7 @@
 #include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/frm_select.h"
+#include "windows/horse_card.h"
 #include "windows/offered_pictures.h"
 #include "windows/window_look.h"
 
@@ -101,6 +103,7 @@ void FrmMain::BuildGates()
         connect(box, &GatePicture::pressed, this, &FrmMain::OnGatePressed);
         connect(box, &GatePicture::chooseRequested, this, &FrmMain::ChooseFile);
         connect(box, &GatePicture::menuRequested, this, &FrmMain::ShowGateMenu);
+        connect(box, &GatePicture::cardRequested, this, &FrmMain::ShowCard);
         connect(box, &GatePicture::focusStepRequested, this, &FrmMain::StepFocus);
         image1_[static_cast<std::size_t>(gate)] = box;
         // The name texts are kept, never shown.
@@ -135,6 +138,10 @@ void FrmMain::BuildPopupMenu()
     mnuUmaInfo_ = new QMenu(QStringLiteral("詳細情報"), this);
     QAction* mnuHyo = mnuUmaInfo_->addAction(QStringLiteral("血統表"));
     connect(mnuHyo, &QAction::triggered, this, &FrmMain::ShowPedigree);
+    QAction* abilities = mnuUmaInfo_->addAction(tr("能力"));
+    abilities->setShortcut(Qt::CTRL | Qt::Key_I);  // shown beside the item; the gate takes the key
+    abilities->setShortcutContext(Qt::WidgetShortcut);
+    connect(abilities, &QAction::triggered, this, [this] { ShowCard(game.menuGate); });
 }
 
 FrmSelect& FrmMain::DebugSheet()
@@ -215,8 +222,9 @@ void FrmMain::DescribeGate(int gate)
     }
     const UmaEntry& horse = game.umaEntry[g];
     box->setAccessibleName(post + u' ' + horse.name);
-    box->setToolTip(QStringLiteral("%1　%2\n%3・%4\n父 %5 × 母 %6")
-                        .arg(post, horse.name, SeiStr(horse.sex), KeiStr(horse.coat), horse.fName, horse.mName));
+    box->setToolTip(
+        QStringLiteral("%1　%2\n%3・%4\n父 %5 × 母 %6\n%7")
+            .arg(post, horse.name, SeiStr(horse.sex), KeiStr(horse.coat), horse.fName, horse.mName, AbilitySummary(horse)));
 }
 
 // The gates are the largest boxes that show a horse's picture.
@@ -252,6 +260,13 @@ void FrmMain::ShowPedigree()
 {
     FrmHyo pedigree(this);
     pedigree.exec();
+}
+
+void FrmMain::ShowCard(int gate)
+{
+    if (game.gateLoaded[static_cast<std::size_t>(gate)] != kTrue) return;
+    HorseCard card(gate, StudBookAbilitySpans(), this);
+    card.exec();
 }
 
 void FrmMain::StoreRaceConditions()

@@ -68,6 +68,7 @@ private:
     void DescribeGate(int gate);
     int GateForPaste() const;
     void ShowPedigree();
+    void ShowCard(int gate);
     void ShowDroppedHorse(int gate, const DroppedHorse& dropped);
     void ShowDropError(const QString& reason);
     void StoreRaceConditions();

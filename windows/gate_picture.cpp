@@ -73,6 +73,7 @@ void GatePicture::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) emit chooseRequested(gate_);
     else if (key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
         emit menuRequested(gate_, mapToGlobal(rect().center()));
+    else if (key == Qt::Key_I && event->modifiers() == Qt::ControlModifier) emit cardRequested(gate_);
     else if (step != 0) emit focusStepRequested(gate_, step);
     else QLabel::keyPressEvent(event);
 }

@@ -24,6 +24,8 @@ signals:
     void chooseRequested(int gate);
     // The context-menu key or Shift+F10, at the gate.
     void menuRequested(int gate, QPoint globalPosition);
+    // Ctrl+I: the player wants the horse's card.
+    void cardRequested(int gate);
     // An arrow key: the gate `step` posts on wants the focus.
     void focusStepRequested(int gate, int step);
 

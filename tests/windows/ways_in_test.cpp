@@ -268,8 +268,11 @@ TEST_F(WaysIn, TooltipsAndAccessibleNamesTellWhoseHorseIsWhose)
     EXPECT_TRUE(frmMain->Image1(2)->toolTip().contains(u"Ctrl+V"_qs));
     frmMain->DropFiles(2, {WritePicture(QStringLiteral("ハヤテ.png"), 2)});
     EXPECT_EQ(frmMain->Image1(2)->accessibleName(), u"3枠 ハヤテ"_qs);
-    // The fixture's second picture on the committed stud book: a white colt of these parents.
-    EXPECT_EQ(frmMain->Image1(2)->toolTip(), u"3枠　ハヤテ\n牡・白毛\n父 オータムピーク × 母 ルビーマーチ"_qs);
+    // The fixture's second picture on the committed stud book: a white colt of these parents,
+    // with its abilities in a line.
+    EXPECT_EQ(
+        frmMain->Image1(2)->toolTip(),
+        u"3枠　ハヤテ\n牡・白毛\n父 オータムピーク × 母 ルビーマーチ\n逃げ　末脚21　スタミナ31　根性18　距離影響　ダート下手"_qs);
 
     game.orderGate = {2, 0, 1, 3, 4, 5, 6, 7};
     const FrmResult result(frmMain->Showing(), {});

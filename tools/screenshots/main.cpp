@@ -3,6 +3,7 @@
 // windows as a player sees them, for the README. Run it under Xvfb for the real fonts, and with
 // QT_SCALE_FACTOR=2 for the screenshots at twice the density.
 
+#include "breeding/ability_spans.h"
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
 #include "foundation/tick_counter.h"
@@ -14,6 +15,7 @@
 #include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/gothic_fonts.h"
+#include "windows/horse_card.h"
 
 #include <QApplication>
 #include <QDir>
@@ -107,6 +109,12 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     ok = Save(pedigree, out.filePath("pedigree.png")) && ok;
     pedigree.close();
+
+    HorseCard card(0, StudBookAbilitySpans(), &frmMain);
+    card.show();
+    QApplication::processEvents();
+    ok = Save(card, out.filePath("horse-card.png")) && ok;
+    card.close();
 
     // A fixed race on a fake clock; the race window is taken on the way.
     uint32_t now = 0;

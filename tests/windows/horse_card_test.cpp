@@ -76,7 +76,8 @@ TEST_P(BarFill, IsWhereTheAmountStandsInItsSpan)
 }
 
 INSTANTIATE_TEST_SUITE_P(HorseCard, BarFill,
-                         ::testing::Values(Fill{10, 0.0}, Fill{20, 0.5}, Fill{30, 1.0}, Fill{45, 1.0}, Fill{3, 0.0}));
+                         ::testing::Values(Fill{10, 0.0}, Fill{20, 0.5}, Fill{30, 1.0}, Fill{45, 1.0}, Fill{3, 0.0}),
+                         [](const auto& info) { return "Speed" + std::to_string(info.param.value); });
 
 TEST_F(HorseCardTest, TheMenuAndCtrlIOpenTheCardOfTheirGate)
 {

@@ -25,10 +25,10 @@ QString PictureFilter()
 
 Seam<FileChooser>::Replacement ReplaceFileChooser(FileChooser chooser) { return {Chooser(), std::move(chooser)}; }
 
-QString ChoosePictureFile(QWidget* parent, const QString& startFolder)
+QStringList ChoosePictureFiles(QWidget* parent, const QString& startFolder)
 {
     if (const FileChooser& chooser = Chooser().Current()) return chooser(parent, startFolder);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("画像ファイルを開く"), startFolder, PictureFilter());
+    return QFileDialog::getOpenFileNames(parent, QStringLiteral("画像ファイルを開く"), startFolder, PictureFilter());
 }
 
 }  // namespace kestrova

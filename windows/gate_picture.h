@@ -7,6 +7,7 @@
 #include "picture/picture_source.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace kestrova {
 
@@ -16,6 +17,10 @@ public:
     GatePicture(int gate, QWidget* parent);
 
     int Gate() const { return gate_; }
+
+    // While its picture is read, the gate shows so over whatever it holds.
+    void SetLoading(bool loading);
+    bool IsLoading() const { return loadingTurn_.isActive(); }
 
 signals:
     void picturesDropped(int gate, const QList<kestrova::PictureSource>& pictures);
@@ -39,7 +44,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintLoading(QPainter& painter) const;
+
     int gate_;
+    QTimer loadingTurn_;  // turns the spinner while the gate loads
+    int spinnerStep_ = 0;
 };
 
 }  // namespace kestrova

@@ -102,6 +102,9 @@ int main(int argc, char** argv)
     frmMain.Option1(1)->setChecked(true);
     QApplication::processEvents();
     ok = Save(frmMain, out.filePath("main-window.png")) && ok;
+    frmMain.Image1(2)->SetLoading(true);
+    ok = Save(frmMain, out.filePath("gate-loading.png")) && ok;
+    frmMain.Image1(2)->SetLoading(false);
 
     game.menuGate = 0;
     FrmHyo pedigree(&frmMain);

@@ -88,7 +88,7 @@ ParentRecords ParentRecordsFor(int32_t colorKinds, int32_t fPick, int32_t mPick)
     // Fewer colour classes reach only the later records; only 15 classes reach record 0.
     switch (colorKinds) {
         case 15:
-            return {fPick % 33, mPick % 32};
+            return {fPick % kReachableSires, mPick % kReachableMares};
         case 14:
             return {fPick % 32 + 1, mPick % 31 + 1};
         case 13:

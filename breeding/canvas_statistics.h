@@ -24,6 +24,10 @@ struct CanvasStatistics {
 
 CanvasStatistics MeasureCanvas(const ColourGrid& grid);
 
+// A picture reaches sire records 0 to 32 and dam records 0 to 31, no further.
+constexpr int32_t kReachableSires = 33;
+constexpr int32_t kReachableMares = 32;
+
 // The sire and dam record indexes for the picks and the number of colour classes.
 struct ParentRecords {
     int32_t fRec;

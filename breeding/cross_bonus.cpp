@@ -36,6 +36,17 @@ int16_t Reduced(int16_t bonus) { return bonus > 0 ? static_cast<int16_t>(bonus -
 
 bool IsCrossBonusKey(int32_t recordNo) { return Find(recordNo) != nullptr; }
 
+CrossBonusTriple LargestCrossBonus()
+{
+    CrossBonusTriple largest;
+    for (const Bonus& b : kBonuses) {
+        largest.spe = std::max(largest.spe, b.spe);
+        largest.sta = std::max(largest.sta, b.sta);
+        largest.spi = std::max(largest.spi, b.spi);
+    }
+    return largest;
+}
+
 void CrossBonus()
 {
     PedigreeTables& p = game.pedigree;

@@ -12,4 +12,11 @@ void CrossBonus();
 
 bool IsCrossBonusKey(int32_t recordNo);
 
+struct CrossBonusTriple {
+    int16_t spe = 0, sta = 0, spi = 0;
+};
+
+// The largest bonus of each ability over every repeated ancestor that earns one.
+CrossBonusTriple LargestCrossBonus();
+
 }  // namespace kestrova

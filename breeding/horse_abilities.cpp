@@ -25,18 +25,30 @@ int16_t Fit16(int32_t value, const char* what)
     return static_cast<int16_t>(value);
 }
 
-int32_t Draw(int32_t num, int32_t range, int32_t base, const char* what)
+// A draw gives (num Mod range) + base.
+struct DrawShape {
+    int32_t range, base;
+    int32_t Highest() const { return base + range - 1; }
+};
+
+int32_t Draw(int32_t num, DrawShape shape, const char* what)
 {
-    if (range == 0) throw GenerationError(std::string(what) + " draw has a range of 0");
-    return num % range + base;
+    if (shape.range == 0) throw GenerationError(std::string(what) + " draw has a range of 0");
+    return num % shape.range + shape.base;
 }
 
 // Being inbred widens the range by a further spread below, so only the floor drops.
-int32_t MidDraw(int32_t mid, int32_t spread, int32_t num, bool inbred, const char* what)
+DrawShape MidShape(int32_t mid, int32_t spread, bool inbred)
 {
     const int32_t lo = std::min(mid, kAbilityPivot);
     const int32_t width = std::max(mid, kAbilityPivot) - lo + 2;
-    return inbred ? Draw(num, width + 3 * spread, lo - 2 * spread, what) : Draw(num, width + 2 * spread, lo - spread, what);
+    return inbred ? DrawShape{width + 3 * spread, lo - 2 * spread} : DrawShape{width + 2 * spread, lo - spread};
+}
+
+DrawShape StaminaShape(const StudBookBuffers& parents, int32_t spread, bool inbred)
+{
+    return inbred ? DrawShape{parents.uma2Sta + 3 * spread, parents.uma1Sta - 2 * spread}
+                  : DrawShape{parents.uma2Sta + 2 * spread, parents.uma1Sta - spread};
 }
 
 AbilityDraws DrawSettings(const CanvasStatistics& canvas, const StudBookBuffers& parents)
@@ -65,11 +77,10 @@ AbilityDraws DrawSettings(const CanvasStatistics& canvas, const StudBookBuffers&
 Abilities DrawAbilities(const AbilityDraws& d, const StudBookBuffers& parents, int32_t sex, int32_t hist5Sum)
 {
     Abilities a{};
-    a.spe = MidDraw(d.speMid, d.speSpread, d.speNum, d.inbred, "speed");
-    a.sta = d.inbred ? Draw(d.staNum, parents.uma2Sta + 3 * d.staSpread, parents.uma1Sta - 2 * d.staSpread, "stamina")
-                     : Draw(d.staNum, parents.uma2Sta + 2 * d.staSpread, parents.uma1Sta - d.staSpread, "stamina");
+    a.spe = Draw(d.speNum, MidShape(d.speMid, d.speSpread, d.inbred), "speed");
+    a.sta = Draw(d.staNum, StaminaShape(parents, d.staSpread, d.inbred), "stamina");
     if (sex == 1) a.sta -= kFillyStaminaPenalty;
-    a.spi = MidDraw(d.spiMid, d.spiSpread, hist5Sum, d.inbred, "spirit");
+    a.spi = Draw(hist5Sum, MidShape(d.spiMid, d.spiSpread, d.inbred), "spirit");
     return a;
 }
 
@@ -131,6 +142,19 @@ int32_t CoatFor(int16_t sireCoat, int16_t damCoat, int32_t coatKey, int32_t colo
     if (coatKey <= 10) return damCoat;                                            // 7 never occurs: it was turned into 0
     static constexpr std::array<int32_t, 9> fixed = {0, 0, 1, 2, 2, 3, 4, 5, 6};  // keys 11..19
     return fixed[static_cast<std::size_t>(coatKey - 11)];
+}
+
+AbilitySpans SpansOfParents(const StudBookBuffers& parents)
+{
+    const CrossBonusTriple bonus = LargestCrossBonus();
+    const int32_t speMid = HalfRoundedToEven(parents.uma1Spe + parents.uma2Spe + 1);
+    const int32_t spiMid = HalfRoundedToEven(parents.uma1Spi + parents.uma2Spi + 1);
+    const DrawShape spe = MidShape(speMid, HalfRoundedToEven(parents.uma1Range + parents.uma2Range) + bonus.spe, true);
+    const DrawShape sta = StaminaShape(parents, kSideSpread + bonus.sta, true);
+    const DrawShape spi = MidShape(spiMid, kSideSpread + bonus.spi, true);
+    const Abilities low = Floored({spe.base, sta.base - kFillyStaminaPenalty, spi.base});
+    const Abilities high = Floored({spe.Highest(), sta.Highest(), spi.Highest()});
+    return {{low.spe, high.spe}, {low.sta, high.sta}, {low.spi, high.spi}};
 }
 
 AbilityDraws DeriveAbilities(const CanvasStatistics& canvas, const StudBookBuffers& parents, UmaEntry& horse)

@@ -31,6 +31,20 @@ struct Abilities {
 // A shortfall of speed is paid from stamina, one of stamina from fighting spirit.
 Abilities Floored(Abilities drawn);
 
+struct AbilitySpan {
+    int32_t low = 0, high = 0;
+    bool operator==(const AbilitySpan&) const = default;
+};
+
+struct AbilitySpans {
+    AbilitySpan spe, sta, spi;
+    bool operator==(const AbilitySpans&) const = default;
+};
+
+// The least and the most the draws can give a foal of these parents, floors applied: the
+// widest draws, an inbred foal's with the largest bonus, a filly's stamina at the low end.
+AbilitySpans SpansOfParents(const StudBookBuffers& parents);
+
 int32_t DartFor(int16_t dartType, int32_t dartKey);
 int32_t QuaFor(int16_t quaType, int32_t quaKey);
 int32_t CoatFor(int16_t sireCoat, int16_t damCoat, int32_t coatKey, int32_t colorKinds);

@@ -3,6 +3,7 @@
 
 #include "picture/picture_limits.h"
 
+#include <QPainter>
 #include <QRgba64>
 
 #include <algorithm>
@@ -75,6 +76,15 @@ QImage DisplayPicture(const QImage& picture, QSize box)
     const QImage source = factor >= 2 && !ScaledAsItIs(picture.format()) ? Shrunk(picture, factor) : picture;
     const QImage shown = size == source.size() ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return shown.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+QImage OverWhite(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel()) return picture;
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, picture);
+    return flat;
 }
 
 }  // namespace kestrova

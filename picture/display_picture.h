@@ -13,4 +13,7 @@ namespace kestrova {
 // box gives a null picture: nothing will show it.
 QImage DisplayPicture(const QImage& picture, QSize box);
 
+// The picture laid over white, as its horse is made from it: what shows of a transparent picture.
+QImage OverWhite(const QImage& picture);
+
 }  // namespace kestrova

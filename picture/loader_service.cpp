@@ -87,7 +87,8 @@ LoaderAnswer Answer(const LoaderRequest& request)
 {
     const QByteArray bytes = request.fileFd >= 0 ? MapPictureFile(request.fileFd) : request.bytes;
     const QImage picture = DecodePicture(bytes, request.suffix);
-    std::future<QImage> display = std::async(std::launch::async, [&] { return DisplayPicture(picture, request.displayBox); });
+    std::future<QImage> display =
+        std::async(std::launch::async, [&] { return ShownPicture(bytes, request.suffix, picture, request.displayBox); });
     const ColourGrid canvas = CanvasFromImage(picture);
     return {false, {}, {}, canvas, display.get(), PeakKilobytes()};
 }

@@ -2,6 +2,7 @@
 #include "picture/picture_decoder.h"
 
 #include "foundation/colour_grid.h"
+#include "picture/display_picture.h"
 #include "picture/embedded_orientation.h"
 #include "picture/heif_decoder.h"
 #include "picture/picture_completeness.h"
@@ -65,6 +66,14 @@ QImage DecodeWithQt(const QByteArray& bytes, const QByteArray& format)
 }
 
 }  // namespace
+
+QImage ShownPicture(const QByteArray& bytes, const QString& suffix, const QImage& decoded, QSize box)
+{
+    if (box.isEmpty()) return {};
+    if (FormatOf(bytes, suffix).decoder == PictureFormat::Decoder::Svg)
+        return RenderSvgAt(bytes, box.boundedTo({kMaxDisplaySide, kMaxDisplaySide}));
+    return OverWhite(DisplayPicture(decoded, box));
+}
 
 int JpegDecodeDivisor(QSize stored)
 {

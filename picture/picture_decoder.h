@@ -17,6 +17,10 @@ namespace kestrova {
 // that is not a readable picture: not a picture, cut off, too large, or failing to decode.
 QImage DecodePicture(const QByteArray& bytes, const QString& suffix);
 
+// What the windows show of the decoded picture: shrunk to at most `box` and laid over white; an
+// SVG drawn again to fill the box, so that it stays sharp however small its own size.
+QImage ShownPicture(const QByteArray& bytes, const QString& suffix, const QImage& decoded, QSize box);
+
 // The divisor by which a JPEG of this stored size is decoded: 1, 2, 4 or 8. It depends on
 // the size alone, so the same file always decodes the same way.
 int JpegDecodeDivisor(QSize stored);

@@ -3,6 +3,7 @@
 
 #include "picture/picture_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,9 +12,18 @@
 namespace kestrova {
 namespace {
 
+constexpr int kWaitingHookEveryMs = 16;  // a frame of a screen that shows sixty a second
+
+Seam<WaitingHook>& Waiting()
+{
+    static Seam<WaitingHook> seam;
+    return seam;
+}
+
 // Waits until the socket is ready for `events`; false when the deadline has passed.
 bool WaitFor(int socket, short events, Deadline deadline)
 {
+    const WaitingHook& hook = Waiting().Current();
     for (;;) {
         int timeoutMs = -1;
         if (deadline != kNoDeadline) {
@@ -21,14 +31,18 @@ bool WaitFor(int socket, short events, Deadline deadline)
             if (left.count() <= 0) return false;
             timeoutMs = static_cast<int>(left.count());
         }
+        if (hook) timeoutMs = timeoutMs < 0 ? kWaitingHookEveryMs : std::min(timeoutMs, kWaitingHookEveryMs);
         pollfd ready{socket, events, 0};
         const int result = ::poll(&ready, 1, timeoutMs);
         if (result > 0) return true;
         if (result < 0 && errno != EINTR) throw PictureError(Refusal::LoaderFailed, "the picture loader cannot be reached");
+        if (result == 0 && hook) hook();
     }
 }
 
 }  // namespace
+
+Seam<WaitingHook>::Replacement ReplaceWaitingHook(WaitingHook hook) { return {Waiting(), std::move(hook)}; }
 
 void WriteExactly(int socket, const void* data, std::size_t size, Deadline deadline)
 {

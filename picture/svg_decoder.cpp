@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <functional>
 
 namespace kestrova {
 namespace {
@@ -46,6 +47,26 @@ QSize DrawingSize(QSize own)
     return {std::max(1, int(own.width() * shrink)), std::max(1, int(own.height() * shrink))};
 }
 
+// The picture drawn over white at the size `sizeFor` gives for its own size. Throws PictureError.
+QImage Drawn(const QByteArray& bytes, const std::function<QSize(QSize)>& sizeFor)
+{
+    if (NamesSomethingOutside(QString::fromUtf8(bytes)))
+        throw PictureError(Refusal::Damaged, "the picture names files outside itself");
+    const int64_t drawn = ExpandedElementCount(bytes);
+    if (drawn < 0 || drawn > kMaxDrawnElements) throw PictureError(Refusal::TooLarge, "the picture asks for too much drawing");
+    QSvgRenderer renderer(bytes);
+    if (!renderer.isValid()) throw PictureError(Refusal::UnknownFormat, "not a picture");
+    // Its width and height, or where they are missing its view box.
+    const QSize own = renderer.defaultSize();
+    if (own.isEmpty()) throw PictureError(Refusal::Damaged, "the picture has no size");
+    QImage picture(sizeFor(own), QImage::Format_RGB32);
+    if (picture.isNull()) throw PictureError(Refusal::TooLarge, "picture too large");
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
+}
+
 }  // namespace
 
 bool IsSvg(const QByteArray& bytes)
@@ -58,21 +79,12 @@ bool IsSvg(const QByteArray& bytes)
 
 QImage RenderSvg(const QByteArray& bytes)
 {
-    if (NamesSomethingOutside(QString::fromUtf8(bytes)))
-        throw PictureError(Refusal::Damaged, "the picture names files outside itself");
-    const int64_t drawn = ExpandedElementCount(bytes);
-    if (drawn < 0 || drawn > kMaxDrawnElements) throw PictureError(Refusal::TooLarge, "the picture asks for too much drawing");
-    QSvgRenderer renderer(bytes);
-    if (!renderer.isValid()) throw PictureError(Refusal::UnknownFormat, "not a picture");
-    // Its width and height, or where they are missing its view box.
-    const QSize own = renderer.defaultSize();
-    if (own.isEmpty()) throw PictureError(Refusal::Damaged, "the picture has no size");
-    QImage picture(DrawingSize(own), QImage::Format_RGB32);
-    if (picture.isNull()) throw PictureError(Refusal::TooLarge, "picture too large");
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    return picture;
+    return Drawn(bytes, [](QSize own) { return DrawingSize(own); });
+}
+
+QImage RenderSvgAt(const QByteArray& bytes, QSize size)
+{
+    return Drawn(bytes, [size](QSize) { return size; });
 }
 
 }  // namespace kestrova

@@ -15,4 +15,7 @@ bool IsSvg(const QByteArray& bytes);
 // address) is refused, never fetched. Throws PictureError.
 QImage RenderSvg(const QByteArray& bytes);
 
+// The same picture drawn over white to fill `size`, as a box that shows it stretches it.
+QImage RenderSvgAt(const QByteArray& bytes, QSize size);
+
 }  // namespace kestrova

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AbilityWords</name>
+    <message>
+        <source>逃げ</source>
+        <translation>front-runner</translation>
+    </message>
+    <message>
+        <source>先行</source>
+        <translation>stalker</translation>
+    </message>
+    <message>
+        <source>差し</source>
+        <translation>closer</translation>
+    </message>
+    <message>
+        <source>追込</source>
+        <translation>deep closer</translation>
+    </message>
+    <message>
+        <source>影響</source>
+        <translation>specialist</translation>
+    </message>
+    <message>
+        <source>万能</source>
+        <translation>versatile</translation>
+    </message>
+    <message>
+        <source>得意</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>こなす</source>
+        <translation>copes</translation>
+    </message>
+    <message>
+        <source>下手</source>
+        <translation>poor</translation>
+    </message>
+    <message>
+        <source>得意だが芝が下手</source>
+        <translation>good, but poor on turf</translation>
+    </message>
+</context>
+<context>
     <name>Coat</name>
     <message>
         <source>鹿毛</source>
@@ -261,15 +304,6 @@ Ctrl+V pastes a picture, too.</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>%1&#x3000;%2
-%3・%4
-父 %5 × 母 %6</source>
-        <comment>post, name; sex, coat; sire, dam</comment>
-        <translation>%1 · %2
-%4 %3
-by %5 out of %6</translation>
-    </message>
-    <message>
         <source>エラー</source>
         <translation>Error</translation>
     </message>
@@ -280,6 +314,31 @@ by %5 out of %6</translation>
     <message>
         <source>画像を８頭分選択してください。</source>
         <translation>Choose a picture for each of the eight horses.</translation>
+    </message>
+    <message>
+        <source>能力</source>
+        <translation>Abilities</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2
+%3・%4
+父 %5 × 母 %6
+%7</source>
+        <comment>post, name; sex, coat; sire, dam; abilities</comment>
+        <translation>%1 · %2
+%4 %3
+by %5 out of %6
+%7</translation>
+    </message>
+    <message>
+        <source>ほか %1 枚</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>８枠より後ろには枠がないため、次の画像は読み込みませんでした。
+%1</source>
+        <translation>There is no gate after gate 8, so these pictures were not loaded:
+%1</translation>
     </message>
 </context>
 <context>
@@ -403,6 +462,116 @@ by %5 out of %6</translation>
     <message>
         <source>0：得意 １：こなす 2：下手 3：得意だが芝が下手</source>
         <translation>0: good 1: copes 2: poor 3: good, but poor on turf</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::GatePicture</name>
+    <message>
+        <source>読み込み中…</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::HorseCard</name>
+    <message>
+        <source>%1 から %2 まで</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>前半から飛ばし、後半はやや落ちる</source>
+        <translation>Goes hard early and fades a little late</translation>
+    </message>
+    <message>
+        <source>前半は控えて、後半に伸びる</source>
+        <translation>Settles early, then runs on late</translation>
+    </message>
+    <message>
+        <source>前半は後ろから、後半に大きく伸びる</source>
+        <translation>Comes from the back with a strong late run</translation>
+    </message>
+    <message>
+        <source>前半も後半も同じ速さで走る</source>
+        <translation>Runs at the same pace early and late</translation>
+    </message>
+    <message>
+        <source>ダートでは力が増す</source>
+        <translation>Stronger on dirt</translation>
+    </message>
+    <message>
+        <source>ダートでは力が落ちる</source>
+        <translation>Weaker on dirt</translation>
+    </message>
+    <message>
+        <source>ダートでは力が増し、芝では落ちる</source>
+        <translation>Stronger on dirt, weaker on turf</translation>
+    </message>
+    <message>
+        <source>芝でもダートでも変わらない</source>
+        <translation>The same on turf and on dirt</translation>
+    </message>
+    <message>
+        <source>能力</source>
+        <translation>Abilities</translation>
+    </message>
+    <message>
+        <source>脚質</source>
+        <translation>Running style</translation>
+    </message>
+    <message>
+        <source>末脚スピード</source>
+        <translation>Closing speed</translation>
+    </message>
+    <message>
+        <source>スタミナが続く間の、最後の直線の速さ</source>
+        <translation>Its speed in the straight, while its stamina lasts</translation>
+    </message>
+    <message>
+        <source>スタミナ</source>
+        <translation>Stamina</translation>
+    </message>
+    <message>
+        <source>距離が長いほど要る。足りないと後半が鈍る</source>
+        <translation>Longer races need more; short of it, it tires late</translation>
+    </message>
+    <message>
+        <source>勝負根性</source>
+        <translation>Fighting spirit</translation>
+    </message>
+    <message>
+        <source>最後の直線で競り合う強さ</source>
+        <translation>How hard it fights in a duel up the straight</translation>
+    </message>
+    <message>
+        <source>距離適性</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>スタミナが距離に比べて余りすぎると鈍る</source>
+        <translation>Dulled when its stamina far outlasts the distance</translation>
+    </message>
+    <message>
+        <source>どの距離でも力を出せる</source>
+        <translation>Runs its race over any distance</translation>
+    </message>
+    <message>
+        <source>ダート適性</source>
+        <translation>Dirt</translation>
+    </message>
+    <message>
+        <source>父 %1 × 母 %2</source>
+        <translation>by %1 out of %2</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1（%2 から %3 まで）</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;末脚%2&#x3000;スタミナ%3&#x3000;根性%4&#x3000;距離%5&#x3000;ダート%6</source>
+        <translation>%1 · speed %2 · stamina %3 · spirit %4 · distance: %5 · dirt: %6</translation>
     </message>
 </context>
 <context>

@@ -26,11 +26,11 @@ QString PictureFilter()
 
 Seam<FileChooser>::Replacement ReplaceFileChooser(FileChooser chooser) { return {Chooser(), std::move(chooser)}; }
 
-QString ChoosePictureFile(QWidget* parent, const QString& startFolder)
+QStringList ChoosePictureFiles(QWidget* parent, const QString& startFolder)
 {
     if (const FileChooser& chooser = Chooser().Current()) return chooser(parent, startFolder);
     const QString title = QCoreApplication::translate("FileChooser", "画像ファイルを開く");
-    return QFileDialog::getOpenFileName(parent, title, startFolder, PictureFilter());
+    return QFileDialog::getOpenFileNames(parent, title, startFolder, PictureFilter());
 }
 
 }  // namespace kestrova

@@ -6,6 +6,7 @@
 #include "foundation/seam.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,12 +14,12 @@ class QWidget;
 
 namespace kestrova {
 
-// Returns the chosen file, or an empty text when the player chose none.
-using FileChooser = std::function<QString(QWidget* parent, const QString& startFolder)>;
+// Returns the chosen files in the order the player chose them, none when the player chose none.
+using FileChooser = std::function<QStringList(QWidget* parent, const QString& startFolder)>;
 
 // Until the guard goes, files are chosen by `chooser`; an empty chooser is the file dialog.
 Seam<FileChooser>::Replacement ReplaceFileChooser(FileChooser chooser);
 
-QString ChoosePictureFile(QWidget* parent, const QString& startFolder);
+QStringList ChoosePictureFiles(QWidget* parent, const QString& startFolder);
 
 }  // namespace kestrova

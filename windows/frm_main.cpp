@@ -2,12 +2,14 @@
 #include "windows/frm_main.h"
 
 #include "assets/asset_pictures.h"
+#include "breeding/ability_spans.h"
 #include "breeding/debug_sheet_hook.h"
 #include "drop/picture_drop.h"
 #include "foundation/game_state.h"
 #include "foundation/text_helpers.h"
 #include "foundation/window_protocol.h"
 #include "picture/picture_loader.h"
+#include "picture/socket_io.h"
 #include "race/courses.h"
 #include "race/margin_words.h"
 #include "race/race_hooks.h"
@@ -20,6 +22,7 @@
 #include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/frm_select.h"
+#include "windows/horse_card.h"
 #include "windows/offered_pictures.h"
 #include "windows/window_look.h"
 
@@ -33,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QtMath>
@@ -52,6 +56,14 @@ constexpr std::array<QRect, kCourses.size()> kCourseRects = {{
 }};
 
 constexpr QSize kGateSize(131, 129);
+constexpr qsizetype kLeftOverNamed = 8;  // pictures past the last gate named in the message itself
+
+QList<PictureSource> FileSources(const QStringList& paths)
+{
+    QList<PictureSource> files;
+    for (const QString& path : paths) files.append(FileSource(path));
+    return files;
+}
 
 // The player's pictures folder, where there is one, or else the home folder.
 QString FirstFolder()
@@ -97,6 +109,7 @@ void FrmMain::BuildGates()
         connect(box, &GatePicture::pressed, this, &FrmMain::OnGatePressed);
         connect(box, &GatePicture::chooseRequested, this, &FrmMain::ChooseFile);
         connect(box, &GatePicture::menuRequested, this, &FrmMain::ShowGateMenu);
+        connect(box, &GatePicture::cardRequested, this, &FrmMain::ShowCard);
         connect(box, &GatePicture::focusStepRequested, this, &FrmMain::StepFocus);
         image1_[static_cast<std::size_t>(gate)] = box;
         // The name texts are kept, never shown.
@@ -131,6 +144,10 @@ void FrmMain::BuildPopupMenu()
     mnuUmaInfo_ = new QMenu(tr("詳細情報"), this);
     QAction* mnuHyo = mnuUmaInfo_->addAction(tr("血統表"));
     connect(mnuHyo, &QAction::triggered, this, &FrmMain::ShowPedigree);
+    QAction* abilities = mnuUmaInfo_->addAction(tr("能力"));
+    abilities->setShortcut(Qt::CTRL | Qt::Key_I);  // shown beside the item; the gate takes the key
+    abilities->setShortcutContext(Qt::WidgetShortcut);
+    connect(abilities, &QAction::triggered, this, [this] { ShowCard(game.menuGate); });
 }
 
 FrmSelect& FrmMain::DebugSheet()
@@ -140,20 +157,50 @@ FrmSelect& FrmMain::DebugSheet()
     return *debugSheet_;
 }
 
-void FrmMain::DropFiles(int gate, const QStringList& paths)
-{
-    QList<PictureSource> files;
-    for (const QString& path : paths) files.append(FileSource(path));
-    DropPictures(gate, files);
-}
+void FrmMain::DropFiles(int gate, const QStringList& paths) { DropPictures(gate, FileSources(paths)); }
 
 void FrmMain::DropPictures(int gate, const QList<PictureSource>& pictures)
 {
+    if (loading_) return;  // one picture at a time: what comes while one loads is not taken
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QString> refusal = LoadGate(gate, pictures);
+    FinishLoading(refusal ? QStringList{*refusal} : QStringList{});
+}
+
+void FrmMain::FillGates(int first, const QList<PictureSource>& pictures)
+{
+    if (loading_) return;
+    const qsizetype fitting = std::min<qsizetype>(pictures.size(), kGateCount - first);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList refusals;
+    for (qsizetype i = 0; i < fitting; ++i)
+        if (const std::optional<QString> refusal = LoadGate(first + static_cast<int>(i), {pictures[i]})) refusals << *refusal;
+    FinishLoading(refusals);
+    if (fitting < pictures.size()) ShowLeftOver(pictures.mid(fitting));
+}
+
+// The gate says it is loading, and the window repaints, while the loader reads the picture;
+// the player's input waits.
+std::optional<QString> FrmMain::LoadGate(int gate, const QList<PictureSource>& pictures)
+{
+    GatePicture* box = image1_[static_cast<std::size_t>(gate)];
+    loading_ = true;
+    box->SetLoading(true);
+    const auto loaded = qScopeGuard([&] {
+        box->SetLoading(false);
+        loading_ = false;
+    });
+    const auto repaint = ReplaceWaitingHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     const DropOutcome outcome = PictureDrop(GamePictureLoader()).Drop(gate, pictures, DisplayBox());
-    if (const auto* refusal = std::get_if<DropRefusal>(&outcome)) return ShowDropError(refusal->reason);
+    if (const auto* refusal = std::get_if<DropRefusal>(&outcome)) return refusal->reason;
     ShowDroppedHorse(gate, std::get<DroppedHorse>(outcome));
+    return std::nullopt;
+}
+
+void FrmMain::FinishLoading(const QStringList& refusals)
+{
     QApplication::restoreOverrideCursor();
+    if (!refusals.isEmpty()) ShowDropError(refusals.join(u'\n'));
 }
 
 void FrmMain::ShowDroppedHorse(int gate, const DroppedHorse& dropped)
@@ -168,10 +215,10 @@ void FrmMain::ShowDroppedHorse(int gate, const DroppedHorse& dropped)
 
 void FrmMain::ChooseFile(int gate)
 {
-    const QString path = ChoosePictureFile(this, lastFolder_.isEmpty() ? FirstFolder() : lastFolder_);
-    if (path.isEmpty()) return;
-    lastFolder_ = QFileInfo(path).absolutePath();
-    DropFiles(gate, {path});
+    const QStringList paths = ChoosePictureFiles(this, lastFolder_.isEmpty() ? FirstFolder() : lastFolder_);
+    if (paths.isEmpty()) return;
+    lastFolder_ = QFileInfo(paths.front()).absolutePath();
+    FillGates(gate, FileSources(paths));
 }
 
 void FrmMain::Paste()
@@ -179,7 +226,7 @@ void FrmMain::Paste()
     const int gate = GateForPaste();
     if (gate < 0) return;
     const QList<PictureSource> pictures = OfferedPictures(QGuiApplication::clipboard()->mimeData(), gate);
-    if (!pictures.isEmpty()) DropPictures(gate, pictures);
+    if (!pictures.isEmpty()) FillGates(gate, pictures);
 }
 
 int FrmMain::GateForPaste() const
@@ -214,8 +261,9 @@ void FrmMain::DescribeGate(int gate)
     }
     const UmaEntry& horse = game.umaEntry[g];
     box->setAccessibleName(tr("%1 %2", "post, horse's name").arg(post, horse.name));
-    box->setToolTip(tr("%1　%2\n%3・%4\n父 %5 × 母 %6", "post, name; sex, coat; sire, dam")
-                        .arg(post, horse.name, SeiStr(horse.sex), KeiStr(horse.coat), horse.fName, horse.mName));
+    box->setToolTip(
+        tr("%1　%2\n%3・%4\n父 %5 × 母 %6\n%7", "post, name; sex, coat; sire, dam; abilities")
+            .arg(post, horse.name, SeiStr(horse.sex), KeiStr(horse.coat), horse.fName, horse.mName, AbilitySummary(horse)));
 }
 
 // The gates are the largest boxes that show a horse's picture.
@@ -229,9 +277,21 @@ QSize FrmMain::DisplayBox() const
 void FrmMain::ShowDropError(const QString& reason)
 {
     activateWindow();
-    QApplication::restoreOverrideCursor();
     QMessageBox box(QMessageBox::Critical, tr("エラー"), tr("このファイルは、読込めません。"), QMessageBox::Ok, this);
     box.setDetailedText(reason);
+    box.exec();
+}
+
+// Pictures past the last gate are named, the first few in the text and all in the details.
+void FrmMain::ShowLeftOver(const QList<PictureSource>& pictures)
+{
+    QStringList names;
+    for (const PictureSource& picture : pictures) names << picture.fileName;
+    QString named = names.mid(0, kLeftOverNamed).join(u'\n');
+    if (names.size() > kLeftOverNamed) named += u'\n' + tr("ほか %1 枚").arg(names.size() - kLeftOverNamed);
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    tr("８枠より後ろには枠がないため、次の画像は読み込みませんでした。\n%1").arg(named), QMessageBox::Ok, this);
+    box.setDetailedText(names.join(u'\n'));
     box.exec();
 }
 
@@ -251,6 +311,13 @@ void FrmMain::ShowPedigree()
 {
     FrmHyo pedigree(this);
     pedigree.exec();
+}
+
+void FrmMain::ShowCard(int gate)
+{
+    if (game.gateLoaded[static_cast<std::size_t>(gate)] != kTrue) return;
+    HorseCard card(gate, StudBookAbilitySpans(), this);
+    card.exec();
 }
 
 void FrmMain::StoreRaceConditions()

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QPushButton;
@@ -33,10 +34,13 @@ public:
     FrmMain();
     ~FrmMain() override;
 
-    // The drop sequence on gate g: for dropped files and pictures, a chosen file, a paste; also
-    // reached from tests without a drag.
+    // The drop sequence on gate g, for dropped files and pictures: several on one gate each
+    // replace the one before, and the last makes the horse. Also reached from tests without a drag.
     void DropPictures(int gate, const QList<PictureSource>& pictures);
     void DropFiles(int gate, const QStringList& paths);
+    // One picture to a gate, from gate `first` on, each through the drop sequence; pictures past
+    // the last gate are refused by name. For the file dialog's and the clipboard's pictures.
+    void FillGates(int first, const QList<PictureSource>& pictures);
     // The file dialog for gate g, starting in the folder last used, or else the pictures folder.
     void ChooseFile(int gate);
     // The clipboard onto the gate under the pointer, or else the gate with the focus.
@@ -68,8 +72,12 @@ private:
     void DescribeGate(int gate);
     int GateForPaste() const;
     void ShowPedigree();
+    void ShowCard(int gate);
     void ShowDroppedHorse(int gate, const DroppedHorse& dropped);
+    std::optional<QString> LoadGate(int gate, const QList<PictureSource>& pictures);
+    void FinishLoading(const QStringList& refusals);
     void ShowDropError(const QString& reason);
+    void ShowLeftOver(const QList<PictureSource>& pictures);
     void StoreRaceConditions();
     void FinishRace(FrmRace& race);
     QSize DisplayBox() const;
@@ -87,6 +95,7 @@ private:
     Seam<DebugSheetRefresher>::Replacement debugSheetRefresher_;
     Seam<CoatSource>::Replacement coatSource_;
     QString lastFolder_;  // where the file dialog opens, for this run only
+    bool loading_ = false;
 };
 
 }  // namespace kestrova

@@ -7,10 +7,16 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace kestrova {
 namespace {
 
 constexpr int kPostsInARow = 4;
+constexpr int kSpinnerDots = 8;
+constexpr int kSpinnerTurnMs = 100;
+constexpr int kSpinnerRadius = 12;
+const QColor kLoadingVeil(255, 255, 255, 190);
 
 // The copy effect for what a gate can take; no drop at all for anything else.
 void Answer(QDropEvent* event)
@@ -44,6 +50,22 @@ GatePicture::GatePicture(int gate, QWidget* parent) : QLabel(parent), gate_(gate
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setScaledContents(true);
+    loadingTurn_.setInterval(kSpinnerTurnMs);
+    connect(&loadingTurn_, &QTimer::timeout, this, [this] {
+        spinnerStep_ = (spinnerStep_ + 1) % kSpinnerDots;
+        update();
+    });
+}
+
+void GatePicture::SetLoading(bool loading)
+{
+    if (loading) {
+        spinnerStep_ = 0;
+        loadingTurn_.start();
+    } else {
+        loadingTurn_.stop();
+    }
+    repaint();  // at once: the load that follows holds the event loop
 }
 
 void GatePicture::dragEnterEvent(QDragEnterEvent* event) { Answer(event); }
@@ -73,6 +95,7 @@ void GatePicture::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) emit chooseRequested(gate_);
     else if (key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
         emit menuRequested(gate_, mapToGlobal(rect().center()));
+    else if (key == Qt::Key_I && event->modifiers() == Qt::ControlModifier) emit cardRequested(gate_);
     else if (step != 0) emit focusStepRequested(gate_, step);
     else QLabel::keyPressEvent(event);
 }
@@ -80,10 +103,28 @@ void GatePicture::keyPressEvent(QKeyEvent* event)
 void GatePicture::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus()) return;
     QPainter painter(this);
+    if (IsLoading()) PaintLoading(painter);
+    if (!hasFocus()) return;
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
     painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
+}
+
+// A veil over the old picture, a ring of dots whose darkest one turns, and a word under it.
+void GatePicture::PaintLoading(QPainter& painter) const
+{
+    painter.fillRect(contentsRect(), kLoadingVeil);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QPointF centre(width() / 2.0, height() / 2.0 - 8);
+    for (int dot = 0; dot < kSpinnerDots; ++dot) {
+        const double angle = 2 * M_PI * dot / kSpinnerDots;
+        const int age = (spinnerStep_ - dot + kSpinnerDots) % kSpinnerDots;
+        painter.setBrush(QColor(0, 0, 0, 255 - age * 25));
+        painter.drawEllipse(centre + QPointF(std::sin(angle), -std::cos(angle)) * kSpinnerRadius, 2.5, 2.5);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, centre.y() + kSpinnerRadius + 6, width(), 20), Qt::AlignHCenter | Qt::AlignTop, tr("読み込み中…"));
 }
 
 }  // namespace kestrova

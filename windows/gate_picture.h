@@ -7,6 +7,7 @@
 #include "picture/picture_source.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace kestrova {
 
@@ -17,6 +18,10 @@ public:
 
     int Gate() const { return gate_; }
 
+    // While its picture is read, the gate shows so over whatever it holds.
+    void SetLoading(bool loading);
+    bool IsLoading() const { return loadingTurn_.isActive(); }
+
 signals:
     void picturesDropped(int gate, const QList<kestrova::PictureSource>& pictures);
     void pressed(int gate, Qt::MouseButton button, QPoint globalPosition);
@@ -24,6 +29,8 @@ signals:
     void chooseRequested(int gate);
     // The context-menu key or Shift+F10, at the gate.
     void menuRequested(int gate, QPoint globalPosition);
+    // Ctrl+I: the player wants the horse's card.
+    void cardRequested(int gate);
     // An arrow key: the gate `step` posts on wants the focus.
     void focusStepRequested(int gate, int step);
 
@@ -37,7 +44,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintLoading(QPainter& painter) const;
+
     int gate_;
+    QTimer loadingTurn_;  // turns the spinner while the gate loads
+    int spinnerStep_ = 0;
 };
 
 }  // namespace kestrova

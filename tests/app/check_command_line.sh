@@ -26,7 +26,10 @@ QT_QPA_PLATFORM=offscreen "$game" --fast 2>"$out/refused" || status=$?
 grep -q '^kestrova: unknown argument "--fast"$' "$out/refused" && grep -q "^Usage: kestrova " "$out/refused" ||
   fail "an unknown argument: $(cat "$out/refused")"
 
-for display in "" ":99"; do
+# A display nobody serves: the first number from 99 whose X socket and lock are not there.
+unserved=99
+while [ -e "/tmp/.X11-unix/X$unserved" ] || [ -e "/tmp/.X$unserved-lock" ]; do unserved=$((unserved + 1)); done
+for display in "" ":$unserved"; do
   status=0
   headless env ${display:+DISPLAY=$display} "$game" 2>"$out/no-display" || status=$?
   [ "$status" -eq 1 ] || fail "without a display ($display) status $status"

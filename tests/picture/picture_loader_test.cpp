@@ -7,6 +7,7 @@
 #include "picture/picture_canvas.h"
 #include "picture/picture_decoder.h"
 #include "picture/picture_error.h"
+#include "picture/svg_decoder.h"
 #include "tests/picture/picture_fixture.h"
 
 #include <QFile>
@@ -111,12 +112,37 @@ TEST_F(PictureLoaderTest, DisplayPictureFitsTheBoxAndIsNeverGrown)
     EXPECT_EQ(loader.Load(FileSource(large), {2000, 2000}).display.size(), QSize(512, 512)) << "the largest display side";
     EXPECT_EQ(loader.Load(FileSource(CommittedPicture("spots.png")), {262, 258}).display.size(), QSize(24, 20));
     EXPECT_TRUE(loader.Load(FileSource(large), {}).display.isNull());
+}
 
+// What shows of a picture is what its horse is made of: the picture over white.
+TEST_F(PictureLoaderTest, ATransparentPictureShowsOverWhite)
+{
     QImage seeThrough(40, 40, QImage::Format_ARGB32);
-    seeThrough.fill(qRgba(255, 0, 0, 0));
-    const QImage shown = loader.Load(DataSource(Encoded(seeThrough, "png")), {20, 20}).display;
-    EXPECT_TRUE(shown.hasAlphaChannel());
-    EXPECT_EQ(qAlpha(shown.pixel(5, 5)), 0);
+    seeThrough.fill(qRgba(0, 160, 0, 0));
+    for (int y = 20; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) seeThrough.setPixel(x, y, qRgba(255, 0, 0, 128));
+    const LoadedPicture loaded = loader.Load(DataSource(Encoded(seeThrough, "png")), {20, 20});
+    EXPECT_FALSE(loaded.display.hasAlphaChannel());
+    EXPECT_EQ(loaded.display.pixel(5, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(loaded.display.pixel(5, 17), qRgb(255, 127, 127));
+    EXPECT_EQ(loaded.canvas.At(3, 3), 0x00FFFFFFu) << "the horse was always made over white";
+}
+
+// A 16-pixel icon, its left half black: drawn again at the gate's size, its edge stays one pixel
+// wide, while its canvas is the one its own size gives.
+TEST_F(PictureLoaderTest, AVectorPictureIsDrawnAtTheSizeItIsShown)
+{
+    const QByteArray icon = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                            R"(<rect width="8" height="16" fill="black"/></svg>)";
+    const LoadedPicture loaded = loader.Load(DataSource(icon, QStringLiteral("svg")), {131, 129});
+    ASSERT_EQ(loaded.display.size(), QSize(131, 129));
+    int grey = 0;
+    for (int x = 0; x < 131; ++x) {
+        const int level = qGray(loaded.display.pixel(x, 60));
+        grey += level > 16 && level < 240;
+    }
+    EXPECT_LE(grey, 1);
+    EXPECT_EQ(loaded.canvas, CanvasFromImage(RenderSvg(icon)));
 }
 
 // A picture that Qt would convert whole before scaling is shrunk a band at a time first: what

@@ -4,6 +4,7 @@
 // in Japanese each text fits the control the window gives it.
 
 #include "assets/asset_pictures.h"
+#include "breeding/ability_spans.h"
 #include "foundation/game_state.h"
 #include "foundation/text_helpers.h"
 #include "race/margin_words.h"
@@ -17,6 +18,7 @@
 #include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/frm_select.h"
+#include "windows/horse_card.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -58,7 +60,7 @@ class WindowsInALanguage : public GameFixture {
 protected:
     // Plays a game on the fixture's pictures, the dirt course, and hands each window to `look` as
     // it is shown: the main window before any drop and with eight horses (its menu and data sheet
-    // within), a pedigree, the race and the result.
+    // within), a pedigree, three horses' cards, the race and the result.
     void PlayAndLook(const Look& look);
 };
 
@@ -74,6 +76,11 @@ void WindowsInALanguage::PlayAndLook(const Look& look)
         FrmHyo pedigree(&frmMain);
         pedigree.show();
         look(pedigree, "the pedigree");
+    }
+    for (const int gate : {0, 3, 6}) {
+        HorseCard card(gate, StudBookAbilitySpans(), &frmMain);
+        card.show();
+        look(card, "a horse's card");
     }
     frmMain.Option1(3)->setChecked(true);
     bool raceSeen = false;
@@ -108,7 +115,8 @@ TEST_F(EnglishGame, EveryWindowMessageAndMenuIsInEnglish)
             << "the gates' placeholder in English";
         frmMain.Command1()->click();
         frmMain.DropFiles(0, {WriteFile("not-a-picture.png", "just text")});
-        ASSERT_EQ(messages.size(), 2u);
+        frmMain.FillGates(7, {FileSource(WritePicture("last.png", 1)), FileSource(WritePicture("one-too-many.png", 2))});
+        ASSERT_EQ(messages.size(), 3u);
         for (const SeenMessage& message : messages) ExpectEnglish(message.shown, "a message");
     }
     PlayAndLook([](const QWidget& window, const char* which) { ExpectEnglish(ShownTexts(window), which); });
@@ -117,7 +125,7 @@ TEST_F(EnglishGame, EveryWindowMessageAndMenuIsInEnglish)
 class TextsFit : public WindowsInALanguage, public ::testing::WithParamInterface<const char*> {};
 
 // Every margin word the result may show, and every sex and coat word of the pedigree, are tried
-// in their labels too, not only those of the race the test runs.
+// in their labels too, not only those of the race the test runs, and every card's kind words.
 void TryEveryWord(const QWidget& window, const std::function<void(QLabel*, const QString&)>& show)
 {
     if (const auto* result = dynamic_cast<const FrmResult*>(&window))
@@ -160,7 +168,7 @@ TEST_F(QtDialogs, TheFileDialogSpeaksTheGamesLanguage)
             dialog->reject();
         });
         answerer.start(5);
-        EXPECT_TRUE(ChoosePictureFile(nullptr, folder.path()).isEmpty());
+        EXPECT_TRUE(ChoosePictureFiles(nullptr, folder.path()).isEmpty());
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(JapaneseOutside(shown, {}).isEmpty(), language == kEnglish) << qUtf8Printable(shown.join(u" | "));
     }

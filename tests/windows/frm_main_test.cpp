@@ -100,9 +100,10 @@ TEST_F(MainWindow, PopupOnlyOnARightClickOfALoadedGate)
     EXPECT_FALSE(click(5, Qt::LeftButton));
     EXPECT_TRUE(click(5, Qt::RightButton));
     EXPECT_EQ(game.menuGate, 5);
-    ASSERT_EQ(frmMain.MnuUmaInfo()->actions().size(), 1);
+    ASSERT_EQ(frmMain.MnuUmaInfo()->actions().size(), 2);
     EXPECT_EQ(frmMain.MnuUmaInfo()->title(), u"詳細情報"_qs);
     EXPECT_EQ(frmMain.MnuUmaInfo()->actions()[0]->text(), u"血統表"_qs);
+    EXPECT_EQ(frmMain.MnuUmaInfo()->actions()[1]->text(), u"能力"_qs);
     frmMain.MnuUmaInfo()->hide();
 }
 

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -135,9 +136,11 @@ protected:
     std::unique_ptr<FrmMain> frmMain;
     QString chosen;
     std::vector<QString> startFolders;
+    QStringList chosenMany;  // when the player chooses several
     const Seam<FileChooser>::Replacement chooser_ = ReplaceFileChooser([this](QWidget*, const QString& startFolder) {
         startFolders.push_back(startFolder);
-        return chosen;
+        if (!chosenMany.isEmpty()) return chosenMany;
+        return chosen.isEmpty() ? QStringList() : QStringList{chosen};
     });
 };
 
@@ -169,6 +172,74 @@ TEST_F(WaysIn, ARefusedPictureByAnyWayLeavesTheGateAsItWas)
         EXPECT_EQ(game.umaEntry[2], before) << way;
         EXPECT_EQ(frmMain->LblUmaName(2)->text(), u"元の馬"_qs) << way;
     }
+}
+
+// Five pictures chosen or pasted at gate 5: one to a gate from there, a refused one leaving its
+// gate empty while the others load, and the fifth, past the last gate, refused by name.
+TEST_F(WaysIn, SeveralPicturesChosenOrPastedFillTheGatesFromThere)
+{
+    const QString broken = WriteFile(QStringLiteral("壊れた.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + "broken");
+    const QStringList paths = {WritePicture(QStringLiteral("五.png"), 5), broken, WritePicture(QStringLiteral("七.png"), 7),
+                               WritePicture(QStringLiteral("八.png"), 8), WritePicture(QStringLiteral("九.png"), 9)};
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"file dialog",
+         [&] {
+             chosenMany = paths;
+             QTest::mouseDClick(frmMain->Image1(4), Qt::LeftButton);
+         }},
+        {"paste of files",
+         [&] {
+             auto* data = new QMimeData;
+             QList<QUrl> urls;
+             for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+             data->setUrls(urls);
+             QGuiApplication::clipboard()->setMimeData(data);
+             Focus(4);
+             QTest::keyClick(frmMain.get(), Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& [way, give] : ways) {
+        ResetGameState();
+        messages.clear();
+        give();
+        EXPECT_EQ(game.umaEntry[4].name, u"五"_qs) << way;
+        EXPECT_EQ(game.gateLoaded[5], kFalse) << way;
+        EXPECT_EQ(game.umaEntry[6].name, u"七"_qs) << way;
+        EXPECT_EQ(game.umaEntry[7].name, u"八"_qs) << way;
+        ASSERT_EQ(messages.size(), 2u) << way;
+        EXPECT_EQ(messages[0].text, kDropError) << way;
+        EXPECT_TRUE(messages[0].details.contains(u"壊れた.png"_qs)) << way;
+        EXPECT_EQ(messages[1].icon, QMessageBox::Warning) << way;
+        EXPECT_TRUE(messages[1].text.contains(u"九.png"_qs)) << way;
+        EXPECT_FALSE(messages[1].text.contains(u"八.png"_qs)) << way;
+    }
+}
+
+// A picture that takes a while: the gate says it is loading while the window goes on with its
+// timers and paints, and a drop meanwhile is not taken.
+TEST_F(WaysIn, ALoadingGateSaysSoAndTakesOnePictureAtATime)
+{
+    QImage large(3000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x) large.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("大きな馬.png"));
+    ASSERT_TRUE(large.save(path));
+    const QString other = WritePicture(QStringLiteral("割り込み.png"), 2);
+    bool sawLoading = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!frmMain->Image1(1)->IsLoading()) return;
+        sawLoading = true;
+        frmMain->DropFiles(2, {other});
+    });
+    watcher.start(0);
+    frmMain->DropFiles(1, {path});
+    watcher.stop();
+    EXPECT_TRUE(sawLoading);
+    EXPECT_FALSE(frmMain->Image1(1)->IsLoading());
+    EXPECT_EQ(game.umaEntry[1].name, u"大きな馬"_qs);
+    EXPECT_EQ(game.gateLoaded[2], kFalse) << "a drop during a load";
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WaysIn, DragsOfTextOrRemoteAddressesAloneAreRefused)
@@ -268,8 +339,11 @@ TEST_F(WaysIn, TooltipsAndAccessibleNamesTellWhoseHorseIsWhose)
     EXPECT_TRUE(frmMain->Image1(2)->toolTip().contains(u"Ctrl+V"_qs));
     frmMain->DropFiles(2, {WritePicture(QStringLiteral("ハヤテ.png"), 2)});
     EXPECT_EQ(frmMain->Image1(2)->accessibleName(), u"3枠 ハヤテ"_qs);
-    // The fixture's second picture on the committed stud book: a white colt of these parents.
-    EXPECT_EQ(frmMain->Image1(2)->toolTip(), u"3枠　ハヤテ\n牡・白毛\n父 オータムピーク × 母 ルビーマーチ"_qs);
+    // The fixture's second picture on the committed stud book: a white colt of these parents,
+    // with its abilities in a line.
+    EXPECT_EQ(
+        frmMain->Image1(2)->toolTip(),
+        u"3枠　ハヤテ\n牡・白毛\n父 オータムピーク × 母 ルビーマーチ\n逃げ　末脚21　スタミナ31　根性18　距離影響　ダート下手"_qs);
 
     game.orderGate = {2, 0, 1, 3, 4, 5, 6, 7};
     const FrmResult result(frmMain->Showing(), {});

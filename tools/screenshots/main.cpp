@@ -4,6 +4,7 @@
 // QT_SCALE_FACTOR=2 for the screenshots at twice the density, and with the locale of the language
 // to take them in, as the game chooses it: LC_ALL=en_US.UTF-8 for English.
 
+#include "breeding/ability_spans.h"
 #include "breeding/pedigree.h"
 #include "foundation/game_state.h"
 #include "foundation/tick_counter.h"
@@ -17,6 +18,7 @@
 #include "windows/frm_race.h"
 #include "windows/frm_result.h"
 #include "windows/gothic_fonts.h"
+#include "windows/horse_card.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,6 +106,9 @@ int main(int argc, char** argv)
     frmMain.Option1(1)->setChecked(true);
     QApplication::processEvents();
     ok = Save(frmMain, out.filePath("main-window.png")) && ok;
+    frmMain.Image1(2)->SetLoading(true);
+    ok = Save(frmMain, out.filePath("gate-loading.png")) && ok;
+    frmMain.Image1(2)->SetLoading(false);
 
     game.menuGate = 0;
     FrmHyo pedigree(&frmMain);
@@ -111,6 +116,12 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     ok = Save(pedigree, out.filePath("pedigree.png")) && ok;
     pedigree.close();
+
+    HorseCard card(0, StudBookAbilitySpans(), &frmMain);
+    card.show();
+    QApplication::processEvents();
+    ok = Save(card, out.filePath("horse-card.png")) && ok;
+    card.close();
 
     // A fixed race on a fake clock; the race window is taken on the way.
     uint32_t now = 0;

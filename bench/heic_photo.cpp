@@ -57,7 +57,9 @@ heif_error AppendTo(heif_context*, const void* data, size_t size, void* file)
 
 }  // namespace
 
-QByteArray HeicOf(const QImage& photo)
+QByteArray HeicOf(const QImage& photo) { return HeifOf(photo, heif_compression_HEVC); }
+
+QByteArray HeifOf(const QImage& photo, heif_compression_format compression)
 {
     const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
     const std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(), heif_context_free);
@@ -69,9 +71,11 @@ QByteArray HeicOf(const QImage& photo)
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(plane + std::ptrdiff_t(y) * stride, rgb.constScanLine(y), std::size_t(rgb.width()) * 3);
     heif_encoder* encoder = nullptr;
-    heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &encoder);
+    heif_context_get_encoder_for_format(context.get(), compression, &encoder);
     heif_encoder_set_lossy_quality(encoder, 80);
-    heif_encoder_set_parameter_string(encoder, "preset", "fast");  // a 48-megapixel picture in seconds
+    // A 48-megapixel picture in seconds, not minutes.
+    if (compression == heif_compression_HEVC) heif_encoder_set_parameter_string(encoder, "preset", "fast");
+    if (compression == heif_compression_AV1) heif_encoder_set_parameter_integer(encoder, "speed", 9);
     heif_context_encode_image(context.get(), image, encoder, nullptr, nullptr);
     heif_encoder_release(encoder);
     heif_image_release(image);

@@ -2,12 +2,12 @@
 // What a picture costs the game, side by side with what decoding it costs the decoder alone:
 // drops of photograph-like JPEG, PNG and WebP pictures of 1 to 200 megapixels against Qt's
 // in-process QImageReader::read() of the same file at the size the game decodes it, and of 12-
-// and 48-megapixel HEIC photos against libheif's own decode of them on one thread and on every
-// core; beside each, the loader's largest resident memory, as the loader reports it; the game's
-// resident memory after eight drops of the largest pictures, and after a race with them; the
-// time to fill the result window. A drop that fails ends the run with the loader's reason.
-// The game's memory is measured in a child process that does nothing but play, so that the
-// pictures this program makes and decodes itself count for nothing.
+// and 48-megapixel HEIC and AVIF photos against libheif's own decode of them on one thread and
+// on every core; each drop timed from within an event loop, as the game's windows drop; beside each, the loader's largest
+// resident memory, as the loader reports it; the game's resident memory after eight drops of the largest pictures, and after a
+// race with them; the time to fill the result window. A drop that fails ends the run with the loader's reason. The game's memory
+// is measured in a child process that does nothing but play, so that the pictures this program makes and decodes itself count for
+// nothing.
 
 #include "bench/bench_measures.h"
 #include "bench/heic_photo.h"
@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -59,6 +60,14 @@ constexpr int kLargeRuns = 5;  // from 48 megapixels up, where a run takes secon
 constexpr int kResultRuns = 11;
 // A player's drops come seconds apart; this lets the loader started after a drop get ready.
 constexpr int kBetweenDropsMs = 300;
+
+// The game's event loop has control between drops, as it has between a player's: the next
+// loader starts then.
+void Pause()
+{
+    QApplication::processEvents();
+    QThread::msleep(kBetweenDropsMs);
+}
 
 struct Spread {
     double median, min, max;
@@ -131,18 +140,31 @@ void DropOrEnd(FrmMain& frmMain, const QString& path)
     if (game.gateLoaded[0] != kTrue) std::printf("  %s did not load\n", qPrintable(path));
 }
 
+// A drop, timed from within an event loop, where the game's drops come from.
+double DropMs(FrmMain& frmMain, const QString& path)
+{
+    double ms = 0;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        const Clock::time_point start = Clock::now();
+        DropOrEnd(frmMain, path);
+        ms = Ms(Clock::now() - start);
+        loop.quit();
+    });
+    loop.exec();
+    return ms;
+}
+
 // One bare decode and one drop of the same file a run, taking turns.
 std::pair<Spread, Spread> DropAgainst(FrmMain& frmMain, const QString& path, int runs, const std::function<bool()>& decode)
 {
     std::vector<double> decodeMs, dropMs;
     for (int run = 0; run < runs; ++run) {
-        Clock::time_point start = Clock::now();
+        const Clock::time_point start = Clock::now();
         if (!decode()) std::printf("  the bare decode of %s failed\n", qPrintable(path));
         decodeMs.push_back(Ms(Clock::now() - start));
-        QThread::msleep(kBetweenDropsMs);
-        start = Clock::now();
-        DropOrEnd(frmMain, path);
-        dropMs.push_back(Ms(Clock::now() - start));
+        Pause();
+        dropMs.push_back(DropMs(frmMain, path));
     }
     return {SpreadOf(decodeMs), SpreadOf(dropMs)};
 }
@@ -150,7 +172,7 @@ std::pair<Spread, Spread> DropAgainst(FrmMain& frmMain, const QString& path, int
 // The loader's largest resident memory over one more load of the file, in MB.
 double LoaderPeakMb(const QString& path)
 {
-    QThread::msleep(kBetweenDropsMs);
+    Pause();
     return GamePictureLoader().Load(FileSource(path), {kMaxDisplaySide, kMaxDisplaySide}).loaderPeakKilobytes / 1024.0;
 }
 
@@ -234,14 +256,18 @@ bool HeifDecode(const QString& path, int threads)
 // As a phone saves a photo: a grid of 512-pixel tiles.
 constexpr int kPhoneTileSide = 512;
 
-QString WriteHeic(const QTemporaryDir& folder, double megapixels, bool grid)
+enum class Heif { Heic, Grid, Avif };
+
+QString WriteHeif(const QTemporaryDir& folder, double megapixels, Heif kind)
 {
     const QImage photo = Photograph(megapixels == 48 ? QSize(8064, 6048) : FourByThree(megapixels));
-    const QString path = folder.filePath(QStringLiteral("%1MP%2.heic").arg(megapixels).arg(grid ? "-grid" : ""));
+    const char* name = kind == Heif::Avif ? "%1MP.avif" : kind == Heif::Grid ? "%1MP-grid.heic" : "%1MP.heic";
+    const QString path = folder.filePath(QString::fromLatin1(name).arg(megapixels));
+    const QByteArray bytes = kind == Heif::Grid   ? bench::HeicGridOf(photo, kPhoneTileSide)
+                             : kind == Heif::Avif ? bench::HeifOf(photo, heif_compression_AV1)
+                                                  : bench::HeicOf(photo);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(grid ? bench::HeicGridOf(photo, kPhoneTileSide) : bench::HeicOf(photo)) < 0)
-        std::printf("could not write %s\n", qPrintable(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) std::printf("could not write %s\n", qPrintable(path));
     return path;
 }
 
@@ -249,17 +275,19 @@ void BenchHeic(FrmMain& frmMain, const QTemporaryDir& folder)
 {
     const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     std::printf(
-        "Drop of a HEIC, one coded picture (heic) or a grid of %d-pixel tiles (grid), against libheif's own\n"
-        "decode to RGB on the calling thread (/1) and on %d threads (/%d), median (min-max) of %d runs, %d from 48 MP up:\n",
+        "Drop of a HEIC, one coded picture (heic) or a grid of %d-pixel tiles (grid), and of an AVIF, against\n"
+        "libheif's own decode to RGB on the calling thread (/1) and on %d threads (/%d), median (min-max) of %d runs,\n"
+        "%d from 48 MP up:\n",
         kPhoneTileSide, cores, cores, kRuns, kLargeRuns);
     PrintRowHead();
     struct Heic {
         const char* label;
         double megapixels;
-        bool grid;
+        Heif kind;
     };
-    for (const Heic& heic : {Heic{"heic", 12, false}, Heic{"grid", 12, true}, Heic{"grid", 48, true}}) {
-        const QString path = WriteHeic(folder, heic.megapixels, heic.grid);
+    for (const Heic& heic : {Heic{"heic", 12, Heif::Heic}, Heic{"grid", 12, Heif::Grid}, Heic{"grid", 48, Heif::Grid},
+                             Heic{"avif", 12, Heif::Avif}, Heic{"avif", 48, Heif::Avif}}) {
+        const QString path = WriteHeif(folder, heic.megapixels, heic.kind);
         for (int threads : {0, cores}) {
             const QByteArray label = heic.label + QByteArray("/") + QByteArray::number(std::max(threads, 1));
             PrintRow(label.constData(), heic.megapixels, path,

@@ -8,9 +8,11 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -26,17 +28,23 @@ struct ContextFree {
 struct HandleRelease {
     void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
 };
+struct ImageRelease {
+    void operator()(heif_image* i) const { heif_image_release(i); }
+};
 struct OptionsFree {
     void operator()(heif_decoding_options* o) const { heif_decoding_options_free(o); }
 };
 
-// libheif decodes a grid's tiles on as many threads as it is given: one a core. Counted once,
-// before the loader's walls are up.
-int DecodingThreads()
+int Cores()
 {
-    static const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    return threads;
+    static const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    return cores;
 }
+
+// libheif decodes a grid's tiles on as many threads as it is given, but waits for the oldest
+// tile before it starts another: with two tiles a core in hand, no core waits on a slow tile.
+// Counted once, before the loader's walls are up.
+int DecodingThreads() { return 2 * Cores(); }
 
 void Check(const heif_error& error, const char* why)
 {
@@ -56,6 +64,51 @@ QImage Wrapped(heif_image* image, QImage::Format format)
     }
     const auto release = [](void* owned) { heif_image_release(static_cast<heif_image*>(owned)); };
     return QImage(plane, width, height, stride, format, release, image);
+}
+
+// libheif puts a grid together from its tiles as planes of red, green and blue, each tile made
+// RGB on the thread that decoded it, and would then interleave the whole picture on one thread.
+// Here the rows are shared among the cores instead: a copy, so every pixel is libheif's own.
+bool IsPlanarRgb8(const heif_image* image)
+{
+    if (heif_image_get_colorspace(image) != heif_colorspace_RGB || heif_image_get_chroma_format(image) != heif_chroma_444 ||
+        heif_image_has_channel(image, heif_channel_Alpha) != 0)
+        return false;
+    for (heif_channel channel : {heif_channel_R, heif_channel_G, heif_channel_B})
+        if (heif_image_get_bits_per_pixel_range(image, channel) != 8) return false;
+    return true;
+}
+
+QImage Interleaved(const heif_image* image)
+{
+    const int width = heif_image_get_width(image, heif_channel_R), height = heif_image_get_height(image, heif_channel_R);
+    QImage picture(width, height, QImage::Format_RGBX8888);
+    if (picture.isNull()) throw PictureError(Refusal::OutOfMemory, "out of memory");
+    std::array<int, 3> strides{};
+    std::array<const uint8_t*, 3> planes{};
+    for (std::size_t c = 0; c < 3; ++c)
+        planes[c] = heif_image_get_plane_readonly(image, heif_channel(heif_channel_R + int(c)), &strides[c]);
+    const auto rows = [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uchar* out = picture.scanLine(y);
+            const uint8_t* red = planes[0] + std::ptrdiff_t(y) * strides[0];
+            const uint8_t* green = planes[1] + std::ptrdiff_t(y) * strides[1];
+            const uint8_t* blue = planes[2] + std::ptrdiff_t(y) * strides[2];
+            for (int x = 0; x < width; ++x, out += 4) {
+                out[0] = red[x];
+                out[1] = green[x];
+                out[2] = blue[x];
+                out[3] = 0xFF;
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int cores = Cores();
+    for (int part = 1; part < cores; ++part)
+        helpers.emplace_back(rows, int(int64_t{height} * part / cores), int(int64_t{height} * (part + 1) / cores));
+    rows(0, height / cores);
+    for (std::thread& helper : helpers) helper.join();
+    return picture;
 }
 
 QImage::Format FormatOf(const heif_image_handle* handle)
@@ -97,6 +150,13 @@ QImage DecodeHeif(const QByteArray& bytes)
         throw PictureError(Refusal::TooLarge, "picture too large");
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     heif_image* decoded = nullptr;
+    if (PrimaryIsGrid(bytes) && heif_image_handle_has_alpha_channel(primary) == 0) {
+        Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_444, options.get()),
+              "cannot decode the picture");
+        const std::unique_ptr<heif_image, ImageRelease> planar(decoded);
+        // A deeper grid is made 8-bit by libheif's own conversion, as before.
+        if (IsPlanarRgb8(decoded)) return Interleaved(decoded);
+    }
     Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get()),
           "cannot decode the picture");
     return Wrapped(decoded, FormatOf(primary));

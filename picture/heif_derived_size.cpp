@@ -106,6 +106,7 @@ struct Items {
     std::set<std::pair<uint64_t, uint32_t>> derived;  // item and type
     std::multimap<uint64_t, Location> locations;
     std::optional<Box> itemData;  // the first, as libheif takes it
+    std::optional<uint64_t> primary;
     bool locationsUnclear = false;
     bool IsDerived(uint64_t item) const
     {
@@ -169,12 +170,22 @@ void ReadLocations(const ByteView& bytes, const Box& iloc, Items& items)
     }
 }
 
+std::optional<uint64_t> PrimaryItem(const ByteView& bytes, const Box& pitm)
+{
+    FieldCursor fields(bytes, pitm.body, pitm.end);
+    const uint64_t version = fields.Take(1);
+    fields.Skip(3);
+    const uint64_t item = fields.Take(version == 0 ? 2 : 4);
+    return fields.Ok() ? std::optional(item) : std::nullopt;
+}
+
 Items ReadItems(const ByteView& bytes, const Box& meta)
 {
     Items items;
     EachBox(bytes, meta.body + 4, meta.end, [&](const Box& box) {
         if (box.type == Type("iinf")) ReadDerivedItems(bytes, box, items);
         if (box.type == Type("idat") && !items.itemData) items.itemData = box;
+        if (box.type == Type("pitm") && !items.primary) items.primary = PrimaryItem(bytes, box);
     });
     EachBox(bytes, meta.body + 4, meta.end, [&](const Box& box) {
         if (box.type == Type("iloc")) ReadLocations(bytes, box, items);
@@ -243,6 +254,16 @@ uint64_t LargestDerivedPixels(const QByteArray& file)
         if (top.type == Type("meta")) largest = std::max(largest, LargestDerivedPixels(bytes, ReadItems(bytes, top)));
     });
     return largest;
+}
+
+bool PrimaryIsGrid(const QByteArray& file)
+{
+    const ByteView bytes(file);
+    std::optional<Items> last;
+    EachBox(bytes, 0, bytes.Size(), [&](const Box& top) {
+        if (top.type == Type("meta")) last = ReadItems(bytes, top);
+    });
+    return last && last->primary && last->derived.contains({*last->primary, kGrid});
 }
 
 }  // namespace kestrova

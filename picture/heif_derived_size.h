@@ -14,4 +14,7 @@ namespace kestrova {
 // whose size cannot be read as libheif 1.15 would read it counts as larger than any limit.
 uint64_t LargestDerivedPixels(const QByteArray& file);
 
+// Whether the picture the file shows first is a grid of tiles, as libheif reads the last meta box.
+bool PrimaryIsGrid(const QByteArray& file);
+
 }  // namespace kestrova

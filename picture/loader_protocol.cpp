@@ -109,6 +109,9 @@ QByteArray ReadBytes(int socket, std::size_t size, Deadline deadline = kNoDeadli
     return bytes;
 }
 
+// A display picture's rows lie end to end, four bytes a pixel: its formats need no padding.
+std::size_t DisplayBytes(const AnswerHead& head) { return std::size_t{head.width} * head.height * 4; }
+
 bool IsDisplayFormat(uint32_t format) { return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied; }
 
 }  // namespace
@@ -170,13 +173,14 @@ void SendAnswer(int socket, const LoaderAnswer& answer)
         head.height = static_cast<uint32_t>(answer.display.height());
         head.format = static_cast<uint32_t>(answer.display.format());
     }
-    WriteExactly(socket, &head, sizeof head);
-    WriteExactly(socket, reason.constData(), static_cast<std::size_t>(reason.size()));
+    // One write: the game is woken once, not once a row.
+    QByteArray message(reinterpret_cast<const char*>(&head), sizeof head);
+    message += reason;
     if (!answer.refused) {
-        WriteExactly(socket, answer.canvas.colours.data(), sizeof answer.canvas.colours);
-        for (uint32_t y = 0; y < head.height; ++y)
-            WriteExactly(socket, answer.display.constScanLine(static_cast<int>(y)), std::size_t{head.width} * 4);
+        message.append(reinterpret_cast<const char*>(answer.canvas.colours.data()), sizeof answer.canvas.colours);
+        if (head.height > 0) message.append(reinterpret_cast<const char*>(answer.display.constBits()), DisplayBytes(head));
     }
+    WriteExactly(socket, message.constData(), static_cast<std::size_t>(message.size()));
     ::shutdown(socket, SHUT_WR);
 }
 
@@ -205,8 +209,7 @@ LoaderAnswer ReceiveAnswer(int socket, QSize displayBox, Deadline deadline)
     if (shown) {
         answer.display =
             QImage(static_cast<int>(head.width), static_cast<int>(head.height), static_cast<QImage::Format>(head.format));
-        for (uint32_t y = 0; y < head.height; ++y)
-            ReadExactly(socket, answer.display.scanLine(static_cast<int>(y)), std::size_t{head.width} * 4, deadline);
+        ReadExactly(socket, answer.display.bits(), DisplayBytes(head), deadline);
     }
     ExpectEnd(socket, deadline);
     return answer;

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <cstring>
@@ -71,8 +73,20 @@ void PictureLoader::StartSpare() noexcept
     }
 }
 
+// Asked from an event loop, as the game's windows ask, the loader starts the next spare once the
+// loop has control again, so that its start-up takes nothing from the picture just loaded; asked
+// from outside one, as a tool or a test asks, at once.
+void PictureLoader::StartSpareAfterThisPicture()
+{
+    if (QThread::currentThread()->loopLevel() == 0) {
+        StartSpare();
+        return;
+    }
+    QTimer::singleShot(0, &spareStarter_, [this] { StartSpare(); });
+}
+
 // Hands the spare loader's socket and the deadline of its one answer to `use`; the loader is
-// then killed, whatever happened, and the next spare started.
+// then killed, whatever happened.
 template <typename Use>
 auto PictureLoader::WithLoader(Use use)
 {
@@ -85,7 +99,7 @@ auto PictureLoader::WithLoader(Use use)
     const auto next = qScopeGuard([&] {
         loader.Kill();
         ending_.push_back(std::move(loader));
-        StartSpare();
+        StartSpareAfterThisPicture();
     });
     const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLoaderTimeLimitMs);
     try {

@@ -13,6 +13,7 @@
 #include "picture/picture_source.h"
 
 #include <QImage>
+#include <QObject>
 #include <QSize>
 
 #include <vector>
@@ -43,6 +44,7 @@ public:
 
 private:
     void StartSpare() noexcept;
+    void StartSpareAfterThisPicture();
     template <typename Use>
     auto WithLoader(Use use);
     void RequireWalls(const WallReport& walls);
@@ -52,6 +54,7 @@ private:
     LoaderProcess spare_;
     std::vector<LoaderProcess> ending_;  // killed, not yet reaped
     bool toldOfUnofferedWalls_ = false;
+    QObject spareStarter_;  // a pending start of the next spare goes with the loader
 };
 
 // The loader the game's windows share, started with the first window that needs it.

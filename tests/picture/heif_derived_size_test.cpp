@@ -50,6 +50,16 @@ TEST(HeifDerivedSize, IsReadWhereverTheItemDataLie)
     EXPECT_EQ(LargestDerivedPixels(FileBytes(CommittedPicture("meadow.avif"))), 0u) << "one coded picture, nothing derived";
 }
 
+TEST(HeifDerivedSize, TellsWhetherTheFirstPictureIsAGrid)
+{
+    EXPECT_TRUE(PrimaryIsGrid(FileBytes(CommittedPicture("meadow.heic")))) << "the grid an encoder wrote";
+    EXPECT_FALSE(PrimaryIsGrid(FileBytes(CommittedPicture("meadow.avif")))) << "one coded picture";
+    EXPECT_TRUE(PrimaryIsGrid(HeifOfDerived({"grid", 64, 64, false, true})));
+    EXPECT_FALSE(PrimaryIsGrid(HeifOfDerived({"iovl", 64, 64, false, true}))) << "an overlay";
+    const QByteArray grid = HeifOfDerived({"grid", 64, 64, false, false});
+    EXPECT_FALSE(PrimaryIsGrid(grid.left(grid.indexOf("pitm") + 8))) << "cut off in the primary item box";
+}
+
 TEST(HeifDerivedSize, AFileCutAnywhereNeverReadsSmaller)
 {
     for (const bool inItemData : {true, false}) {

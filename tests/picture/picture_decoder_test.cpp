@@ -3,11 +3,14 @@
 // never taking a cut-off file for a whole one.
 
 #include "picture/picture_decoder.h"
+#include "picture/heif_derived_size.h"
 #include "picture/picture_canvas.h"
 #include "picture/picture_error.h"
 #include "tests/picture/picture_fixture.h"
 
 #include <QtEndian>
+
+#include <libheif/heif.h>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,31 @@ TEST(DecodePicture, DecodesALargeJpegAtReducedSizeTheSameWayEveryTime)
     for (std::size_t i = 0; i < canvas.colours.size(); ++i)
         for (int shift : {0, 8, 16})
             EXPECT_NEAR(int(canvas.colours[i] >> shift & 0xFF), int(fullCanvas.colours[i] >> shift & 0xFF), 4) << i;
+}
+
+// A grid's planes are interleaved by the intake itself, on every core: each pixel must be the
+// one libheif's own conversion of the whole picture gives.
+TEST(DecodePicture, MakesAHeifGridOfTheVeryPixelsLibheifMakes)
+{
+    const QByteArray file = FileBytes(CommittedPicture("meadow.heic"));
+    ASSERT_TRUE(PrimaryIsGrid(file));
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* handle = nullptr;
+    heif_image* image = nullptr;
+    ASSERT_EQ(heif_context_read_from_memory_without_copy(context, file.constData(), std::size_t(file.size()), nullptr).code,
+              heif_error_Ok);
+    ASSERT_EQ(heif_context_get_primary_image_handle(context, &handle).code, heif_error_Ok);
+    ASSERT_EQ(heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr).code, heif_error_Ok);
+    int stride = 0;
+    const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const QImage libheifs(plane, heif_image_get_width(image, heif_channel_interleaved),
+                          heif_image_get_height(image, heif_channel_interleaved), stride, QImage::Format_RGBX8888);
+    const QImage ours = DecodePicture(file, {});
+    EXPECT_EQ(ours.format(), QImage::Format_RGBX8888);
+    EXPECT_EQ(ours, libheifs);
+    heif_image_release(image);
+    heif_image_handle_release(handle);
+    heif_context_free(context);
 }
 
 TEST(JpegDecodeDivisor, DependsOnTheStoredSizeOnly)

@@ -3,6 +3,7 @@
 
 #include "picture/display_picture.h"
 #include "picture/heif_decoder.h"
+#include "picture/loader_heap.h"
 #include "picture/loader_protocol.h"
 #include "picture/picture_canvas.h"
 #include "picture/picture_decoder.h"
@@ -130,6 +131,7 @@ int RunPictureLoader(int argc, char** argv, const WallPlan& plan)
     StartQt();
     const QGuiApplication application(argc, argv);
     LoadDecoders();
+    PrepareLoaderHeap();
     RaiseWalls(walls, plan);
     try {
         SendWalls(kLoaderSocketFd, walls);

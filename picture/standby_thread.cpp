@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include <latch>
+#include <memory>
 
 namespace kestrova {
 
@@ -30,15 +31,16 @@ std::future<QImage> StandbyThread::Run(std::packaged_task<QImage()> job)
     return result;
 }
 
-// Each task waits for the others, so that no thread takes two and each starts a thread.
+// Each task waits for the others, so that no thread takes two and each starts a thread. The
+// tasks share the latch: a thread may still be leaving it when this returns.
 void StartPoolThreads()
 {
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setExpiryTimeout(-1);
     const int threads = pool.maxThreadCount();
-    std::latch started(threads);
-    for (int i = 0; i < threads; ++i) pool.start([&started] { started.arrive_and_wait(); });
-    started.wait();
+    const auto started = std::make_shared<std::latch>(threads);
+    for (int i = 0; i < threads; ++i) pool.start([started] { started->arrive_and_wait(); });
+    started->wait();
 }
 
 }  // namespace kestrova

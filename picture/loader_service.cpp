@@ -3,12 +3,14 @@
 
 #include "picture/display_picture.h"
 #include "picture/heif_decoder.h"
+#include "picture/loader_heap.h"
 #include "picture/loader_protocol.h"
 #include "picture/picture_canvas.h"
 #include "picture/picture_decoder.h"
 #include "picture/picture_error.h"
 #include "picture/picture_file.h"
 #include "picture/sanitizer_build.h"
+#include "picture/standby_thread.h"
 #include "picture/svg_decoder.h"
 
 #include <QBuffer>
@@ -16,10 +18,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 
 #include <csignal>
 #include <cstdio>
-#include <future>
 #include <new>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -82,23 +84,27 @@ uint32_t PeakKilobytes()
     return ::getrusage(RUSAGE_SELF, &usage) == 0 ? static_cast<uint32_t>(usage.ru_maxrss) : 0;
 }
 
-// The display picture is scaled while the canvas is summed.
-LoaderAnswer Answer(const LoaderRequest& request)
+// The display picture is scaled on the standby thread while the canvas is summed.
+LoaderAnswer Answer(const LoaderRequest& request, StandbyThread& standby)
 {
     const QByteArray bytes = request.fileFd >= 0 ? MapPictureFile(request.fileFd) : request.bytes;
     const QImage picture = DecodePicture(bytes, request.suffix);
-    std::future<QImage> display =
-        std::async(std::launch::async, [&] { return ShownPicture(bytes, request.suffix, picture, request.displayBox); });
+    std::future<QImage> display = standby.Run(
+        std::packaged_task<QImage()>([&] { return ShownPicture(bytes, request.suffix, picture, request.displayBox); }));
+    // The job reads the picture: it is waited for however this ends.
+    const auto finished = qScopeGuard([&] {
+        if (display.valid()) display.wait();
+    });
     const ColourGrid canvas = CanvasFromImage(picture);
     return {false, {}, {}, canvas, display.get(), PeakKilobytes()};
 }
 
 LoaderAnswer Refused(Refusal kind, const char* why) { return {true, kind, QString::fromUtf8(why), {}, {}}; }
 
-LoaderAnswer Serve()
+LoaderAnswer Serve(StandbyThread& standby)
 {
     try {
-        return Answer(ReceiveRequest(kLoaderSocketFd));
+        return Answer(ReceiveRequest(kLoaderSocketFd), standby);
     } catch (const PictureError& error) {
         return Refused(error.kind, error.what());
     } catch (const std::bad_alloc&) {
@@ -130,10 +136,16 @@ int RunPictureLoader(int argc, char** argv, const WallPlan& plan)
     StartQt();
     const QGuiApplication application(argc, argv);
     LoadDecoders();
+    PrepareLoaderHeap();
     RaiseWalls(walls, plan);
     try {
         SendWalls(kLoaderSocketFd, walls);
-        if (walls.Missing() == 0) SendAnswer(kLoaderSocketFd, Serve());
+        if (walls.Missing() == 0) {
+            // Only now: a thread started before the walls would stand outside Landlock's.
+            StandbyThread standby;
+            StartPoolThreads();
+            SendAnswer(kLoaderSocketFd, Serve(standby));
+        }
     } catch (const PictureError&) {
     }
     // The game stops this process as soon as it has the answer; nothing is left to tidy.

@@ -46,8 +46,9 @@ bool LimitMemory()
 #ifdef KESTROVA_ADDRESS_SANITIZER
     return true;
 #else
-    // Each thread's malloc arena reserves address space of its own; two are plenty here.
-    ::mallopt(M_ARENA_MAX, 2);
+    // Each thread's malloc arena reserves address space of its own; the one heap serves every
+    // thread, and its pages were touched while the loader waited (loader_heap.cpp).
+    ::mallopt(M_ARENA_MAX, 1);
     return Limit(RLIMIT_AS, kLoaderAddressSpaceBytes);
 #endif
 }

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/loader_heap.h"
+
+#include "picture/sanitizer_build.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <malloc.h>
+
+namespace kestrova {
+namespace {
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+// A 4-megapixel picture at four bytes a pixel, with its decoder's buffers and the answer.
+constexpr std::size_t kTouchedBytes = 24 * kMegabyte;
+// The largest block the C library can be told to take from the heap rather than map afresh.
+constexpr int kLargestHeapBlock = 32 * kMegabyte;
+constexpr std::size_t kPageBytes = 4096;
+
+}  // namespace
+
+// Blocks up to 32 MB come from the one heap, which never shrinks: the pages touched here are
+// the ones the decoder is then given. The loader ends after one picture, so nothing is lost.
+void PrepareLoaderHeap()
+{
+#ifndef KESTROVA_ADDRESS_SANITIZER
+    ::mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    ::mallopt(M_TRIM_THRESHOLD, -1);
+    auto* block = static_cast<volatile char*>(std::malloc(kTouchedBytes));
+    if (block == nullptr) return;
+    for (std::size_t at = 0; at < kTouchedBytes; at += kPageBytes) block[at] = 0;
+    std::free(const_cast<char*>(block));
+#endif
+}
+
+}  // namespace kestrova

@@ -160,6 +160,7 @@ std::pair<Spread, Spread> DropAgainst(FrmMain& frmMain, const QString& path, int
 {
     std::vector<double> decodeMs, dropMs;
     for (int run = 0; run < runs; ++run) {
+        Pause();  // the spare loader the last drop started is ready, and takes nothing from the decode
         const Clock::time_point start = Clock::now();
         if (!decode()) std::printf("  the bare decode of %s failed\n", qPrintable(path));
         decodeMs.push_back(Ms(Clock::now() - start));

@@ -11,8 +11,10 @@ namespace kestrova {
 namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-// A 4-megapixel picture at four bytes a pixel, with its decoder's buffers and the answer.
-constexpr std::size_t kTouchedBytes = 24 * kMegabyte;
+// A megapixel picture at four bytes a pixel, with its decoder's buffers and the answer. Every
+// loader's peak grows by it, for large pictures too, whose buffers are mapped afresh: so it
+// stays small.
+constexpr std::size_t kTouchedBytes = 8 * kMegabyte;
 // The largest block the C library can be told to take from the heap rather than map afresh.
 constexpr int kLargestHeapBlock = 32 * kMegabyte;
 constexpr std::size_t kPageBytes = 4096;

@@ -8,6 +8,8 @@
 #include <malloc.h>
 
 namespace kestrova {
+// The address sanitizer's allocator is its own and takes no such advice.
+#ifndef KESTROVA_ADDRESS_SANITIZER
 namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
@@ -20,6 +22,7 @@ constexpr int kLargestHeapBlock = 32 * kMegabyte;
 constexpr std::size_t kPageBytes = 4096;
 
 }  // namespace
+#endif
 
 // Blocks up to 32 MB come from the one heap, which never shrinks: the pages touched here are
 // the ones the decoder is then given. The loader ends after one picture, so nothing is lost.

@@ -53,15 +53,6 @@ protected:
     }
 };
 
-template <typename Label = QLabel>
-Label* BoxedLabel(QWidget* parent, const QString& text, QRect rect)
-{
-    auto* label = new Label(text, parent);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setGeometry(rect);
-    return label;
-}
-
 const QString& ColourLiteralFor(int16_t cross)
 {
     if (cross == 0) return kOnceColour;

@@ -43,14 +43,6 @@ int Top(Row row, int gate) { return kRows[row].tops[gate < 2 ? 0 : gate == 2 ? 1
 int WordLeft(int gate) { return 1320 + 1560 * gate; }
 int ValueLeft(int gate) { return 2400 + 1560 * gate; }
 
-QLabel* BoxedLabel(QWidget* parent, const QString& text, QRect twips)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setGeometry(twips);
-    return label;
-}
-
 QLineEdit* TextBox(QWidget* parent, const QString& text, QRect twips)
 {
     auto* box = new QLineEdit(text, parent);

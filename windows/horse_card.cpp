@@ -55,14 +55,6 @@ private:
     AbilitySpan span_;
 };
 
-QLabel* BoxedLabel(QWidget* parent, const QString& text, QRect rect)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setGeometry(rect);
-    return label;
-}
-
 QString RunningStyleMeaning(int16_t qua)
 {
     switch (qua) {

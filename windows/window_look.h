@@ -4,6 +4,7 @@
 // 15 to the pixel, so they read like the window designs they come from.
 
 #include <QColor>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
@@ -43,5 +44,15 @@ void PlaceClientAt(QWidget& window, QPoint topLeft);
 void CentreOn(QWidget& window, const QWidget& owner);
 
 QFont LegacyGothic(double pointSize, bool bold = false);
+
+// A label in a thin box, as the windows' name, sex and coat boxes are.
+template <typename Label = QLabel>
+Label* BoxedLabel(QWidget* parent, const QString& text, QRect rect)
+{
+    auto* label = new Label(text, parent);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setGeometry(rect);
+    return label;
+}
 
 }  // namespace kestrova

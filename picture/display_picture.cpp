@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/display_picture.h"
 
+#include "picture/column_sums.h"
 #include "picture/picture_limits.h"
 
 #include <QPainter>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -27,6 +29,46 @@ bool ScaledAsItIs(QImage::Format format)
         default:
             return false;
     }
+}
+
+// Four bytes a pixel whose bytes average as they are: channels, premultiplied where there is alpha.
+bool AveragedByteByByte(QImage::Format format)
+{
+    switch (format) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+        case QImage::Format_RGBX8888:
+        case QImage::Format_RGBA8888_Premultiplied:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Each `factor` x `factor` block of such a picture averaged byte by byte, `factor` rows added
+// down their columns at a time; the last few rows and columns that make no whole block are left
+// out. The sums of a block stay within 32 bits while `factor` is at most kLargestByteFactor.
+constexpr int kLargestByteFactor = kRowsAColumnSumHolds - 1;
+
+QImage ShrunkByteByByte(const QImage& picture, int factor)
+{
+    QImage shrunk(picture.width() / factor, picture.height() / factor, picture.format());
+    const std::size_t channels = std::size_t(shrunk.width()) * 4;
+    std::vector<uint16_t> sums(channels * static_cast<std::size_t>(factor));
+    const uint32_t blockPixels = static_cast<uint32_t>(factor * factor);
+    for (int y = 0; y < shrunk.height(); ++y) {
+        std::fill(sums.begin(), sums.end(), uint16_t{0});
+        for (int row = 0; row < factor; ++row) AddToColumnSums(sums.data(), picture.constScanLine(y * factor + row), sums.size());
+        const uint16_t* in = sums.data();
+        uchar* out = shrunk.scanLine(y);
+        for (std::size_t x = 0; x < channels; x += 4) {
+            std::array<uint32_t, 4> block{};
+            for (int i = 0; i < factor; ++i, in += 4)
+                for (std::size_t c = 0; c < 4; ++c) block[c] += in[c];
+            for (std::size_t c = 0; c < 4; ++c) out[x + c] = static_cast<uchar>((block[c] + blockPixels / 2) / blockPixels);
+        }
+    }
+    return shrunk;
 }
 
 // Each `factor` x `factor` block of the picture averaged into one premultiplied pixel at 16 bits
@@ -65,15 +107,19 @@ QImage Shrunk(const QImage& picture, int factor)
 
 }  // namespace
 
-// A picture Qt would convert whole is shrunk by a whole factor first, a band at a time, so that
-// the loader never holds a second full-size copy of a large picture.
+// A large picture is shrunk by a whole factor first, so that Qt's smooth scaling, which weighs
+// each pixel on its own, has few pixels left to scale: a picture Qt would convert whole a band at
+// a time, so that the loader never holds a second full-size copy of it.
 QImage DisplayPicture(const QImage& picture, QSize box)
 {
     if (box.isEmpty() || picture.isNull()) return {};
     const QSize size(std::min({picture.width(), box.width(), kMaxDisplaySide}),
                      std::min({picture.height(), box.height(), kMaxDisplaySide}));
     const int factor = std::min(picture.width() / size.width(), picture.height() / size.height());
-    const QImage source = factor >= 2 && !ScaledAsItIs(picture.format()) ? Shrunk(picture, factor) : picture;
+    const QImage source = factor < 2                             ? picture
+                          : AveragedByteByByte(picture.format()) ? ShrunkByteByByte(picture, std::min(factor, kLargestByteFactor))
+                          : !ScaledAsItIs(picture.format())      ? Shrunk(picture, factor)
+                                                                 : picture;
     const QImage shown = size == source.size() ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return shown.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }

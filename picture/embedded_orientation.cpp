@@ -71,20 +71,23 @@ int EmbeddedOrientation(const QByteArray& bytes, const QByteArray& format)
 }
 
 // The same steps as Qt's own turn of a JPEG: mirror first, then a quarter turn.
+QImage Turned(const QImage& picture, QImageIOHandler::Transformations turn)
+{
+    if (turn == QImageIOHandler::TransformationNone) return picture;
+    if (turn == QImageIOHandler::TransformationRotate270) return picture.transformed(QTransform().rotate(270));
+    QImage turned = picture.mirrored(turn & QImageIOHandler::TransformationMirror, turn & QImageIOHandler::TransformationFlip);
+    return turn & QImageIOHandler::TransformationRotate90 ? turned.transformed(QTransform().rotate(90)) : turned;
+}
+
 QImage Upright(const QImage& picture, int orientation)
 {
-    using T = QImageIOHandler::Transformation;
-    static constexpr T kTransformations[] = {
+    static constexpr QImageIOHandler::Transformation kTransformations[] = {
         QImageIOHandler::TransformationNone,     QImageIOHandler::TransformationNone,
         QImageIOHandler::TransformationMirror,   QImageIOHandler::TransformationRotate180,
         QImageIOHandler::TransformationFlip,     QImageIOHandler::TransformationFlipAndRotate90,
         QImageIOHandler::TransformationRotate90, QImageIOHandler::TransformationMirrorAndRotate90,
         QImageIOHandler::TransformationRotate270};
-    const T turn = kTransformations[orientation >= 1 && orientation <= 8 ? orientation : 0];
-    if (turn == QImageIOHandler::TransformationNone) return picture;
-    if (turn == QImageIOHandler::TransformationRotate270) return picture.transformed(QTransform().rotate(270));
-    QImage turned = picture.mirrored(turn & QImageIOHandler::TransformationMirror, turn & QImageIOHandler::TransformationFlip);
-    return turn & QImageIOHandler::TransformationRotate90 ? turned.transformed(QTransform().rotate(90)) : turned;
+    return Turned(picture, kTransformations[orientation >= 1 && orientation <= 8 ? orientation : 0]);
 }
 
 }  // namespace kestrova

@@ -88,7 +88,7 @@ uint32_t PeakKilobytes()
 LoaderAnswer Answer(const LoaderRequest& request, StandbyThread& standby)
 {
     const QByteArray bytes = request.fileFd >= 0 ? MapPictureFile(request.fileFd) : request.bytes;
-    const QImage picture = DecodePicture(bytes, request.suffix);
+    const QImage picture = DecodePicture(bytes, request.suffix, TouchHeapAhead);
     std::future<QImage> display = standby.Run(
         std::packaged_task<QImage()>([&] { return ShownPicture(bytes, request.suffix, picture, request.displayBox); }));
     // The job reads the picture: it is waited for however this ends.

@@ -6,6 +6,7 @@
 
 #include "picture/picture_canvas.h"
 
+#include "picture/column_sums.h"
 #include "picture/picture_error.h"
 
 #include <QRgba64>
@@ -17,7 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,6 @@ constexpr uint64_t kFull = 65535;  // one channel at full strength, 16 bits
 constexpr uint64_t kWiden = 257;   // an 8-bit channel times this is the same channel at 16 bits
 constexpr int kPixelUnits = kCanvasSize;
 constexpr int kBandRows = 64;
-constexpr int64_t kTwoThreadPixels = int64_t{1} << 20;
 
 using Channels = std::array<uint64_t, 3>;  // red, green, blue
 using CanvasRow = std::array<Channels, kCanvasSize>;
@@ -278,28 +278,59 @@ CanvasRow SumRow(const RowReader& reader, const uchar* line, const std::array<Ce
 
 using CanvasSums = std::array<CanvasRow, kCanvasSize>;
 
+// Where red, green and blue sit among the bytes of an opaque four-byte pixel.
+using ByteOrder = std::array<std::size_t, 3>;
+
+std::optional<ByteOrder> OpaqueByteOrder(QImage::Format format)
+{
+    constexpr bool kLittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    switch (format) {
+        case QImage::Format_RGB32:
+            return kLittleEndian ? ByteOrder{2, 1, 0} : ByteOrder{1, 2, 3};
+        case QImage::Format_RGBX8888:
+            return ByteOrder{0, 1, 2};
+        default:
+            return std::nullopt;
+    }
+}
+
+// A canvas row a run of picture rows weighs in, and how much.
+struct RowWeight {
+    std::size_t cell;
+    uint64_t weight;
+};
+
 // How one picture is read: in place or through Qt's conversion, and which pixels weigh in which cells.
 struct CanvasPass {
     const QImage& picture;
     bool inPlace;
+    std::optional<ByteOrder> opaqueBytes;
     std::unique_ptr<RowReader> reader;
+    std::vector<Overlap> columnOverlaps;
     std::array<CellColumns, kCanvasSize> columns;
     std::vector<Overlap> rows;
 
     explicit CanvasPass(const QImage& p)
         : picture(p),
           inPlace(ReadInPlace(p.format())),
+          opaqueBytes(OpaqueByteOrder(p.format())),
           reader(inPlace ? ReaderFor(p) : std::make_unique<WideReader>()),
+          columnOverlaps(Overlaps(p.width())),
           columns(ColumnsOfCells(p.width())),
           rows(Overlaps(p.height()))
     {
     }
 
-    // Adds rows begin .. end - 1 into `sums`; false when Qt cannot convert them.
-    bool AddRows(int begin, int end, CanvasSums& sums) const
+    // Adds every row into `sums`; false when Qt cannot convert them.
+    bool AddRows(CanvasSums& sums) const
     {
-        auto nextRow = std::lower_bound(rows.begin(), rows.end(), begin, [](const Overlap& o, int y) { return o.pixel < y; });
-        for (int top = begin; top < end; top += kBandRows) {
+        if (opaqueBytes) {
+            AddOpaqueRows(sums);
+            return true;
+        }
+        const int end = picture.height();
+        auto nextRow = rows.begin();
+        for (int top = 0; top < end; top += kBandRows) {
             const int count = std::min(kBandRows, end - top);
             const QImage band = inPlace ? QImage() : WideBand(picture, top, count);
             if (!inPlace && band.isNull()) return false;
@@ -312,6 +343,41 @@ struct CanvasPass {
             }
         }
         return true;
+    }
+
+    // Opaque four-byte pixels: a run of rows lying wholly in one canvas row is added down its
+    // columns, and the column sums weighed into the cells once for the run; a row that canvas
+    // rows share is weighed into each of them on its own.
+    void AddOpaqueRows(CanvasSums& sums) const
+    {
+        const std::size_t rowBytes = std::size_t(picture.width()) * 4;
+        std::vector<uint16_t> columnSums(rowBytes);
+        auto next = rows.begin();
+        while (next != rows.end()) {
+            const int first = next->pixel;
+            std::vector<RowWeight> weights;
+            for (; next != rows.end() && next->pixel == first; ++next) weights.push_back({next->cell, next->weight});
+            int runEnd = first + 1;
+            const bool whole = weights.size() == 1 && weights.front().weight == kPixelUnits;
+            for (; whole && runEnd - first < kRowsAColumnSumHolds && next != rows.end() && next->pixel == runEnd &&
+                   next->cell == weights.front().cell && next->weight == kPixelUnits;
+                 ++next)
+                ++runEnd;
+            std::fill(columnSums.begin(), columnSums.end(), uint16_t{0});
+            for (int y = first; y < runEnd; ++y) AddToColumnSums(columnSums.data(), picture.constScanLine(y), rowBytes);
+            WeighColumns(columnSums, weights, sums);
+        }
+    }
+
+    void WeighColumns(const std::vector<uint16_t>& columnSums, const std::vector<RowWeight>& weights, CanvasSums& sums) const
+    {
+        CanvasRow row{};
+        for (const Overlap& o : columnOverlaps) {
+            const uint16_t* pixel = columnSums.data() + std::size_t(o.pixel) * 4;
+            for (std::size_t c = 0; c < 3; ++c) row[o.cell][c] += o.weight * pixel[(*opaqueBytes)[c]];
+        }
+        for (const RowWeight& w : weights)
+            for (std::size_t x = 0; x < kCanvasSize; ++x) AddWeighted(sums[w.cell][x], row[x], w.weight * kWiden);
     }
 };
 
@@ -326,27 +392,18 @@ uint32_t ToColour(const Channels& sum, uint64_t totalWeight)
 
 }  // namespace
 
-// A large picture is summed in two halves at once; integer sums add up the same in any order.
+// The loader makes the display picture on another core meanwhile, so one thread sums the canvas.
 ColourGrid CanvasFromImage(const QImage& picture)
 {
     if (picture.isNull()) throw PictureError(Refusal::Damaged, "no picture");
-    const CanvasPass pass(picture);
-    const int middle = int64_t{picture.width()} * picture.height() >= kTwoThreadPixels ? picture.height() / 2 : picture.height();
-    CanvasSums upper{}, lower{};
-    bool lowerRead = true;
-    std::thread helper;
-    if (middle < picture.height()) helper = std::thread([&] { lowerRead = pass.AddRows(middle, picture.height(), lower); });
-    const bool upperRead = pass.AddRows(0, middle, upper);
-    if (helper.joinable()) helper.join();
-    if (!upperRead || !lowerRead) throw PictureError(Refusal::TooLarge, "picture too large");
+    CanvasSums sums{};
+    if (!CanvasPass(picture).AddRows(sums)) throw PictureError(Refusal::TooLarge, "picture too large");
 
     ColourGrid grid;
     const uint64_t totalWeight = static_cast<uint64_t>(picture.width()) * static_cast<uint64_t>(picture.height());
     for (std::size_t y = 0; y < kCanvasSize; ++y)
-        for (std::size_t x = 0; x < kCanvasSize; ++x) {
-            AddWeighted(upper[y][x], lower[y][x], 1);
-            grid.Set(static_cast<int>(x), static_cast<int>(y), ToColour(upper[y][x], totalWeight));
-        }
+        for (std::size_t x = 0; x < kCanvasSize; ++x)
+            grid.Set(static_cast<int>(x), static_cast<int>(y), ToColour(sums[y][x], totalWeight));
     return grid;
 }
 

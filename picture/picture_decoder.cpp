@@ -5,6 +5,7 @@
 #include "picture/display_picture.h"
 #include "picture/embedded_orientation.h"
 #include "picture/heif_decoder.h"
+#include "picture/jpeg_decoder.h"
 #include "picture/picture_completeness.h"
 #include "picture/picture_error.h"
 #include "picture/picture_format.h"
@@ -14,6 +15,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
+
+#include <algorithm>
 
 namespace kestrova {
 namespace {
@@ -31,16 +34,21 @@ QSize Divided(QSize size, int divisor) { return {size.width() / divisor, size.he
 
 // Decodes a large JPEG at 1/d of its size: the clip to a multiple of d lets libjpeg's own
 // scaling give the exact size, so Qt adds no resampling of its own.
-QSize ReduceJpegDecode(QImageReader& reader, QSize stored)
+void ReduceJpegDecode(QImageReader& reader, QSize stored, int divisor)
 {
-    const int divisor = JpegDecodeDivisor(stored);
-    if (divisor == 1) return stored;
+    if (divisor == 1) return;
     reader.setClipRect(QRect(0, 0, stored.width() - stored.width() % divisor, stored.height() - stored.height() % divisor));
     reader.setScaledSize(Divided(stored, divisor));
-    return Divided(stored, divisor);
 }
 
-QImage DecodeWithQt(const QByteArray& bytes, const QByteArray& format)
+// Four bytes a pixel unless the header says otherwise.
+int64_t DecodedBytes(QSize size, QImage::Format format)
+{
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return PixelsOf(size) * std::max(bits, 8) / 8;
+}
+
+QImage DecodeWithQt(const QByteArray& bytes, const QByteArray& format, const DecodeStarting& starting)
 {
     if (format.isEmpty()) Refuse(Refusal::UnknownFormat, "not a picture");
     QByteArray data = bytes;  // QBuffer wants a non-const array; this shares, never copies
@@ -56,8 +64,14 @@ QImage DecodeWithQt(const QByteArray& bytes, const QByteArray& format)
     const bool jpeg = format == "jpeg";
     if (stored.isValid() && PixelsOf(stored) > (jpeg ? kMaxJpegPixels : kMaxDecodedPixels))
         Refuse(Refusal::TooLarge, "picture too large");
-    const QSize decoded = jpeg && stored.isValid() ? ReduceJpegDecode(reader, stored) : stored;
+    const int divisor = jpeg && stored.isValid() ? JpegDecodeDivisor(stored) : 1;
+    if (jpeg) ReduceJpegDecode(reader, stored, divisor);
+    const QSize decoded = Divided(stored, divisor);
     if (decoded.isValid() && PixelsOf(decoded) > kMaxDecodedPixels) Refuse(Refusal::TooLarge, "picture too large");
+    if (starting && decoded.isValid()) starting(DecodedBytes(decoded, reader.imageFormat()));
+    if (jpeg && decoded.isValid())
+        if (const QImage colour = DecodeColourJpeg(bytes, divisor, decoded); !colour.isNull())
+            return Turned(colour, reader.transformation());
     const QImage picture = reader.read();
     if (picture.isNull()) Refuse(Refusal::Damaged, "cannot decode the picture");
     if (PixelsOf(picture.size()) > kMaxDecodedPixels) Refuse(Refusal::TooLarge, "picture too large");
@@ -84,7 +98,7 @@ int JpegDecodeDivisor(QSize stored)
     return divisor;
 }
 
-QImage DecodePicture(const QByteArray& bytes, const QString& suffix)
+QImage DecodePicture(const QByteArray& bytes, const QString& suffix, const DecodeStarting& starting)
 {
     if (bytes.isEmpty()) Refuse(Refusal::Damaged, "empty file");
     const PictureFormat format = FormatOf(bytes, suffix);
@@ -98,7 +112,7 @@ QImage DecodePicture(const QByteArray& bytes, const QString& suffix)
         case PictureFormat::Decoder::Qt:
             break;
     }
-    return DecodeWithQt(bytes, format.name);
+    return DecodeWithQt(bytes, format.name, starting);
 }
 
 }  // namespace kestrova

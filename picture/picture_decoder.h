@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+
 namespace kestrova {
 
 // The first (or primary) picture of the bytes, turned upright by its EXIF orientation or its
@@ -15,7 +18,10 @@ namespace kestrova {
 // content; `suffix` (a file name's extension, lower case) names it only for formats without a
 // signature. Very large JPEGs are decoded at a reduced size. Throws PictureError for anything
 // that is not a readable picture: not a picture, cut off, too large, or failing to decode.
-QImage DecodePicture(const QByteArray& bytes, const QString& suffix);
+// `starting`, if given, is told how many bytes the decoded picture will take just before its
+// decoder runs, where that is known from the header.
+using DecodeStarting = std::function<void(int64_t decodedBytes)>;
+QImage DecodePicture(const QByteArray& bytes, const QString& suffix, const DecodeStarting& starting = {});
 
 // What the windows show of the decoded picture: shrunk to at most `box` and laid over white; an
 // SVG drawn again to fill the box, so that it stays sharp however small its own size.

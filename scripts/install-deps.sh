@@ -7,7 +7,7 @@ set -euo pipefail
 
 play=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libheif-dev libseccomp-dev libstb-dev
+  qt6-base-dev qt6-svg-dev libheif-dev libjpeg-dev libseccomp-dev libstb-dev
   # lupdate and lrelease, and CMake's functions that run them, for the game's translations.
   qt6-l10n-tools qt6-tools-dev
   # At run time: Qt's display plugins, the font of the windows, more picture formats to drop.

@@ -16,6 +16,8 @@ constexpr int kPostsInARow = 4;
 constexpr int kSpinnerDots = 8;
 constexpr int kSpinnerTurnMs = 100;
 constexpr int kSpinnerRadius = 12;
+// Most pictures load sooner than this: a cue that came and went at once would only flicker.
+constexpr int kCueDelayMs = 150;
 const QColor kLoadingVeil(255, 255, 255, 190);
 
 // The copy effect for what a gate can take; no drop at all for anything else.
@@ -55,17 +57,25 @@ GatePicture::GatePicture(int gate, QWidget* parent) : QLabel(parent), gate_(gate
         spinnerStep_ = (spinnerStep_ + 1) % kSpinnerDots;
         update();
     });
+    cueDelay_.setSingleShot(true);
+    cueDelay_.setInterval(kCueDelayMs);
+    connect(&cueDelay_, &QTimer::timeout, this, [this] {
+        loadingTurn_.start();
+        update();
+    });
 }
 
+// The load holds the event loop but for the repaints it lets through, which paint the cue once
+// it is due.
 void GatePicture::SetLoading(bool loading)
 {
-    if (loading) {
-        spinnerStep_ = 0;
-        loadingTurn_.start();
-    } else {
-        loadingTurn_.stop();
-    }
-    repaint();  // at once: the load that follows holds the event loop
+    loading_ = loading;
+    spinnerStep_ = 0;
+    if (loading) return cueDelay_.start();
+    cueDelay_.stop();
+    if (!ShowsLoadingCue()) return;
+    loadingTurn_.stop();
+    update();
 }
 
 void GatePicture::dragEnterEvent(QDragEnterEvent* event) { Answer(event); }
@@ -104,7 +114,7 @@ void GatePicture::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    if (IsLoading()) PaintLoading(painter);
+    if (ShowsLoadingCue()) PaintLoading(painter);
     if (!hasFocus()) return;
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
     painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));

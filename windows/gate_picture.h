@@ -18,9 +18,11 @@ public:
 
     int Gate() const { return gate_; }
 
-    // While its picture is read, the gate shows so over whatever it holds.
+    // While its picture is read, the gate shows so over whatever it holds, once the read has
+    // taken long enough to be noticed.
     void SetLoading(bool loading);
-    bool IsLoading() const { return loadingTurn_.isActive(); }
+    bool IsLoading() const { return loading_; }
+    bool ShowsLoadingCue() const { return loadingTurn_.isActive(); }
 
 signals:
     void picturesDropped(int gate, const QList<kestrova::PictureSource>& pictures);
@@ -47,7 +49,9 @@ private:
     void PaintLoading(QPainter& painter) const;
 
     int gate_;
-    QTimer loadingTurn_;  // turns the spinner while the gate loads
+    bool loading_ = false;
+    QTimer cueDelay_;     // the cue shows when this runs out during a load
+    QTimer loadingTurn_;  // turns the spinner while the cue shows
     int spinnerStep_ = 0;
 };
 

@@ -30,12 +30,14 @@ bool AllCells(const ColourGrid& grid, uint32_t colour)
     return std::all_of(grid.colours.begin(), grid.colours.end(), [&](uint32_t c) { return c == colour; });
 }
 
+// 2 x 12000 has more rows in a cell than 16-bit column sums of red 200 hold.
 TEST(CanvasFromImage, OneColourStaysThatColourAtAnySizeAndFormat)
 {
     const QColor colour(200, 100, 50);  // 0x00BBGGRR: blue 0x32, green 0x64, red 0xC8
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8, QImage::Format_RGB888,
                                   QImage::Format_RGBA64, QImage::Format_ARGB32_Premultiplied})
-        for (QSize size : {QSize(1, 1), QSize(7, 5), QSize(32, 32), QSize(64, 48), QSize(100, 33), QSize(1000, 3)})
+        for (QSize size :
+             {QSize(1, 1), QSize(7, 5), QSize(32, 32), QSize(64, 48), QSize(100, 33), QSize(1000, 3), QSize(2, 12000)})
             EXPECT_TRUE(AllCells(CanvasFromImage(Filled(size, format, colour)), 0x003264C8))
                 << format << " " << size.width() << "x" << size.height();
 }

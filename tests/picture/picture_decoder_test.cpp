@@ -8,6 +8,9 @@
 #include "picture/picture_error.h"
 #include "tests/picture/picture_fixture.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QtEndian>
 
 #include <libheif/heif.h>
@@ -158,6 +161,58 @@ TEST(DecodePicture, MakesAHeifGridOfTheVeryPixelsLibheifMakes)
     heif_image_release(image);
     heif_image_handle_release(handle);
     heif_context_free(context);
+}
+
+// Qt's reader, asked as the game asked it before it decoded colour JPEGs itself.
+QImage ReadByQt(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(true);
+    reader.setQuality(100);
+    const QSize stored = reader.size();
+    if (const int divisor = JpegDecodeDivisor(stored); divisor > 1) {
+        reader.setClipRect(QRect(0, 0, stored.width() - stored.width() % divisor, stored.height() - stored.height() % divisor));
+        reader.setScaledSize(QSize(stored.width() / divisor, stored.height() / divisor));
+    }
+    return reader.read();
+}
+
+QByteArray ProgressiveJpeg(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    return bytes;
+}
+
+// Colour JPEGs are decoded by libjpeg straight into 32-bit pixels: each must be the one Qt's
+// reader gives, for every kind of JPEG, reduced (here to a row one pixel narrower than libjpeg's)
+// and turned upright; grey ones are still Qt's.
+TEST(DecodePicture, MakesAJpegOfTheVeryPixelsQtsReaderMakes)
+{
+    QImage photo(2601, 1703, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y * 255 / 1702, (x * 7 + y * 13) % 256));
+    const QImage small = photo.copy(0, 0, 301, 203);
+    struct Case {
+        const char* kind;
+        QByteArray bytes;
+    };
+    for (const Case& c : {Case{"baseline", Encoded(small, "jpeg", 90)}, Case{"progressive", ProgressiveJpeg(small)},
+                          Case{"reduced", Encoded(photo, "jpeg", 90)},
+                          Case{"grey", Encoded(small.convertToFormat(QImage::Format_Grayscale8), "jpeg", 90)},
+                          Case{"upright", FileBytes(CommittedPicture("upright.jpg"))}}) {
+        const QImage qts = ReadByQt(c.bytes);
+        ASSERT_FALSE(qts.isNull()) << c.kind;
+        EXPECT_EQ(DecodePicture(c.bytes, {}), qts) << c.kind;
+    }
 }
 
 TEST(JpegDecodeDivisor, DependsOnTheStoredSizeOnly)

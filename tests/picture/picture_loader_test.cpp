@@ -145,16 +145,16 @@ TEST_F(PictureLoaderTest, AVectorPictureIsDrawnAtTheSizeItIsShown)
     EXPECT_EQ(loaded.canvas, CanvasFromImage(RenderSvg(icon)));
 }
 
-// A picture that Qt would convert whole before scaling is shrunk a band at a time first: what
-// shows is Qt's scaling but for rounding, whatever the format.
+// A large picture is shrunk by a whole factor first, a picture that Qt would convert whole a band
+// at a time: what shows is Qt's scaling but for rounding, whatever the format.
 TEST(DisplayPicture, ShrinksAnyFormatAsQtScalesIt)
 {
     QImage gradient(1100, 1030, QImage::Format_ARGB32);
     for (int y = 0; y < gradient.height(); ++y)
         for (int x = 0; x < gradient.width(); ++x)
             gradient.setPixel(x, y, qRgba(x * 255 / 1100, y * 255 / 1030, (x + y) * 255 / 2130, 128 + x * 127 / 1100));
-    for (const QImage::Format format :
-         {QImage::Format_ARGB32, QImage::Format_RGBA64, QImage::Format_RGB888, QImage::Format_RGB32}) {
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGBA64, QImage::Format_RGB888, QImage::Format_RGB32,
+                                        QImage::Format_ARGB32_Premultiplied}) {
         const QImage picture = gradient.convertToFormat(format);
         const QImage shown = DisplayPicture(picture, {262, 258});
         ASSERT_EQ(shown.size(), QSize(262, 258)) << format;

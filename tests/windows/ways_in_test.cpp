@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <functional>
@@ -225,18 +226,24 @@ TEST_F(WaysIn, ALoadingGateSaysSoAndTakesOnePictureAtATime)
     const QString path = QDir(folder.path()).filePath(QStringLiteral("大きな馬.png"));
     ASSERT_TRUE(large.save(path));
     const QString other = WritePicture(QStringLiteral("割り込み.png"), 2);
-    bool sawLoading = false;
+    bool sawLoading = false, sawCue = false;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!frmMain->Image1(1)->IsLoading()) return;
+        if (!frmMain->Image1(1)->IsLoading() || sawLoading) return;
         sawLoading = true;
+        EXPECT_FALSE(frmMain->Image1(1)->ShowsLoadingCue()) << "a load that has only begun";
+        QThread::msleep(200);  // longer than the cue waits; the loader goes on meanwhile
+        QCoreApplication::processEvents();
+        sawCue = frmMain->Image1(1)->ShowsLoadingCue();
         frmMain->DropFiles(2, {other});
     });
     watcher.start(0);
     frmMain->DropFiles(1, {path});
     watcher.stop();
     EXPECT_TRUE(sawLoading);
+    EXPECT_TRUE(sawCue) << "the cue shows once the load has taken a while";
     EXPECT_FALSE(frmMain->Image1(1)->IsLoading());
+    EXPECT_FALSE(frmMain->Image1(1)->ShowsLoadingCue());
     EXPECT_EQ(game.umaEntry[1].name, u"大きな馬"_qs);
     EXPECT_EQ(game.gateLoaded[2], kFalse) << "a drop during a load";
     EXPECT_TRUE(messages.empty());

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
@@ -76,6 +77,14 @@ void DropLandscape(FrmMain& frmMain, const QTemporaryDir& folder, int gate, int 
 
 // Fills the gates; the first gate tries landscapes until its horse is inbred on both
 // sides, for the pedigree picture.
+// The cue shows once a load has taken a while.
+void ShowCueOf(GatePicture& gate)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!gate.ShowsLoadingCue() && waited.elapsed() < 1000) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void LoadGates(FrmMain& frmMain, const QTemporaryDir& folder)
 {
     for (int seed = 1; seed < 200; ++seed) {
@@ -107,6 +116,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     ok = Save(frmMain, out.filePath("main-window.png")) && ok;
     frmMain.Image1(2)->SetLoading(true);
+    ShowCueOf(*frmMain.Image1(2));
     ok = Save(frmMain, out.filePath("gate-loading.png")) && ok;
     frmMain.Image1(2)->SetLoading(false);
 

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,5 +17,9 @@ constexpr int kRowsAColumnSumHolds = 257;
 
 // Adds each of the `count` bytes of `row` to its sum in `sums`.
 void AddToColumnSums(uint16_t* sums, const uchar* row, std::size_t count);
+
+// The column sums of four-byte pixels `begin` .. `end` - 1 added up, byte by byte. 32 bits hold
+// them for any picture within the pixel limits.
+std::array<uint32_t, 4> AddUpPixels(const uint16_t* sums, std::size_t begin, std::size_t end);
 
 }  // namespace kestrova

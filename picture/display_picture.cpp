@@ -53,19 +53,16 @@ constexpr int kLargestByteFactor = kRowsAColumnSumHolds - 1;
 QImage ShrunkByteByByte(const QImage& picture, int factor)
 {
     QImage shrunk(picture.width() / factor, picture.height() / factor, picture.format());
-    const std::size_t channels = std::size_t(shrunk.width()) * 4;
-    std::vector<uint16_t> sums(channels * static_cast<std::size_t>(factor));
-    const uint32_t blockPixels = static_cast<uint32_t>(factor * factor);
+    std::vector<uint16_t> sums(std::size_t(shrunk.width()) * 4 * std::size_t(factor));
+    const double perPixel = 1.0 / (factor * factor);  // a multiplication: a division each would cost more than the sums
     for (int y = 0; y < shrunk.height(); ++y) {
         std::fill(sums.begin(), sums.end(), uint16_t{0});
         for (int row = 0; row < factor; ++row) AddToColumnSums(sums.data(), picture.constScanLine(y * factor + row), sums.size());
-        const uint16_t* in = sums.data();
         uchar* out = shrunk.scanLine(y);
-        for (std::size_t x = 0; x < channels; x += 4) {
-            std::array<uint32_t, 4> block{};
-            for (int i = 0; i < factor; ++i, in += 4)
-                for (std::size_t c = 0; c < 4; ++c) block[c] += in[c];
-            for (std::size_t c = 0; c < 4; ++c) out[x + c] = static_cast<uchar>((block[c] + blockPixels / 2) / blockPixels);
+        for (int x = 0; x < shrunk.width(); ++x) {
+            const auto block =
+                AddUpPixels(sums.data(), std::size_t(x) * std::size_t(factor), std::size_t(x + 1) * std::size_t(factor));
+            for (std::size_t c = 0; c < 4; ++c) *out++ = static_cast<uchar>(block[c] * perPixel + 0.5);
         }
     }
     return shrunk;

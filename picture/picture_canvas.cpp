@@ -306,7 +306,6 @@ struct CanvasPass {
     bool inPlace;
     std::optional<ByteOrder> opaqueBytes;
     std::unique_ptr<RowReader> reader;
-    std::vector<Overlap> columnOverlaps;
     std::array<CellColumns, kCanvasSize> columns;
     std::vector<Overlap> rows;
 
@@ -315,7 +314,6 @@ struct CanvasPass {
           inPlace(ReadInPlace(p.format())),
           opaqueBytes(OpaqueByteOrder(p.format())),
           reader(inPlace ? ReaderFor(p) : std::make_unique<WideReader>()),
-          columnOverlaps(Overlaps(p.width())),
           columns(ColumnsOfCells(p.width())),
           rows(Overlaps(p.height()))
     {
@@ -371,10 +369,15 @@ struct CanvasPass {
 
     void WeighColumns(const std::vector<uint16_t>& columnSums, const std::vector<RowWeight>& weights, CanvasSums& sums) const
     {
+        const ByteOrder& order = *opaqueBytes;
         CanvasRow row{};
-        for (const Overlap& o : columnOverlaps) {
-            const uint16_t* pixel = columnSums.data() + std::size_t(o.pixel) * 4;
-            for (std::size_t c = 0; c < 3; ++c) row[o.cell][c] += o.weight * pixel[(*opaqueBytes)[c]];
+        for (std::size_t x = 0; x < kCanvasSize; ++x) {
+            const auto full = AddUpPixels(columnSums.data(), std::size_t(columns[x].fullBegin), std::size_t(columns[x].fullEnd));
+            for (std::size_t c = 0; c < 3; ++c) row[x][c] = kPixelUnits * uint64_t{full[order[c]]};
+            for (const Overlap& o : columns[x].shared) {
+                const uint16_t* pixel = columnSums.data() + std::size_t(o.pixel) * 4;
+                for (std::size_t c = 0; c < 3; ++c) row[x][c] += o.weight * pixel[order[c]];
+            }
         }
         for (const RowWeight& w : weights)
             for (std::size_t x = 0; x < kCanvasSize; ++x) AddWeighted(sums[w.cell][x], row[x], w.weight * kWiden);

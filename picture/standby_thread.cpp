@@ -3,10 +3,29 @@
 
 #include <QThreadPool>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <latch>
 #include <memory>
 
 namespace kestrova {
+namespace {
+
+// Woken from here, the thread would first be put on this core, where the caller goes on working,
+// and share it until the kernel moved one of them: so it is sent to the others. Where there are
+// none, or the kernel says no, it stays where the kernel puts it.
+void SendToOtherCores(std::thread& thread)
+{
+    cpu_set_t cores;
+    if (::sched_getaffinity(0, sizeof cores, &cores) != 0) return;
+    const int here = ::sched_getcpu();
+    if (here < 0 || here >= CPU_SETSIZE) return;
+    CPU_CLR(here, &cores);
+    if (CPU_COUNT(&cores) > 0) ::pthread_setaffinity_np(thread.native_handle(), sizeof cores, &cores);
+}
+
+}  // namespace
 
 StandbyThread::StandbyThread()
     : thread_([job = job_.get_future()]() mutable {
@@ -25,6 +44,7 @@ StandbyThread::~StandbyThread()
 
 std::future<QImage> StandbyThread::Run(std::packaged_task<QImage()> job)
 {
+    SendToOtherCores(thread_);
     std::future<QImage> result = job.get_future();
     job_.set_value(std::move(job));
     given_ = true;

@@ -43,6 +43,8 @@ constexpr auto kLoaderCalls = std::to_array<CallRule>({
     {SCMP_SYS(set_tid_address)},
     {SCMP_SYS(sched_yield)},
     {SCMP_SYS(sched_getaffinity)},
+    {SCMP_SYS(sched_setaffinity)},  // of its own threads: the loader's namespace holds no other process
+    {SCMP_SYS(getcpu)},
     {SCMP_SYS(gettid)},
     // The loader's own largest resident memory, which it reports with its answer.
     {SCMP_SYS(getrusage), Held::Equal, 0, RUSAGE_SELF},

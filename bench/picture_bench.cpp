@@ -55,7 +55,7 @@ using bench::Clock;
 using bench::Ms;
 using bench::ResidentMb;
 constexpr const char* kMemoryChild = "--memory-child";
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 constexpr int kLargeRuns = 5;  // from 48 megapixels up, where a run takes seconds
 constexpr int kResultRuns = 11;
 // A player's drops come seconds apart; this lets the loader started after a drop get ready.
@@ -155,10 +155,17 @@ double DropMs(FrmMain& frmMain, const QString& path)
     return ms;
 }
 
+// The bare decodes and the drops of one file, and the median of each run's drop over its decode:
+// the machine's other work, which comes and goes, slows a run's two alike.
+struct Timings {
+    Spread decode, drop;
+    double ratio;
+};
+
 // One bare decode and one drop of the same file a run, taking turns.
-std::pair<Spread, Spread> DropAgainst(FrmMain& frmMain, const QString& path, int runs, const std::function<bool()>& decode)
+Timings DropAgainst(FrmMain& frmMain, const QString& path, int runs, const std::function<bool()>& decode)
 {
-    std::vector<double> decodeMs, dropMs;
+    std::vector<double> decodeMs, dropMs, ratios;
     for (int run = 0; run < runs; ++run) {
         Pause();  // the spare loader the last drop started is ready, and takes nothing from the decode
         const Clock::time_point start = Clock::now();
@@ -166,8 +173,9 @@ std::pair<Spread, Spread> DropAgainst(FrmMain& frmMain, const QString& path, int
         decodeMs.push_back(Ms(Clock::now() - start));
         Pause();
         dropMs.push_back(DropMs(frmMain, path));
+        ratios.push_back(dropMs.back() / decodeMs.back());
     }
-    return {SpreadOf(decodeMs), SpreadOf(dropMs)};
+    return {SpreadOf(decodeMs), SpreadOf(dropMs), SpreadOf(ratios).median};
 }
 
 // The loader's largest resident memory over one more load of the file, in MB.
@@ -197,12 +205,12 @@ void PrintRowHead()
                 "loader peak MB");
 }
 
-void PrintRow(const char* label, double megapixels, const QString& path, const std::pair<Spread, Spread>& times)
+void PrintRow(const char* label, double megapixels, const QString& path, const Timings& times)
 {
-    const auto& [decode, drop] = times;
+    const auto& [decode, drop, ratio] = times;
     std::printf("  %-7s %5.0f %9.1f   %8.1f (%7.1f-%7.1f)   %8.1f (%7.1f-%7.1f)   %5.2f %17.0f\n", label, megapixels,
-                QFile(path).size() / 1048576.0, decode.median, decode.min, decode.max, drop.median, drop.min, drop.max,
-                drop.median / decode.median, LoaderPeakMb(path));
+                QFile(path).size() / 1048576.0, decode.median, decode.min, decode.max, drop.median, drop.min, drop.max, ratio,
+                LoaderPeakMb(path));
     std::fflush(stdout);
 }
 
@@ -224,7 +232,7 @@ void BenchDrops(FrmMain& frmMain, const QTemporaryDir& folder)
 {
     std::printf(
         "Drop to horse against Qt's bare QImageReader::read() of the same file at the size the game decodes it,\n"
-        "median (min-max) of %d runs, %d from 48 MP up:\n",
+        "median (min-max) of %d runs, %d from 48 MP up; drop / decode the median of each run's ratio:\n",
         kRuns, kLargeRuns);
     PrintRowHead();
     for (const char* format : {"jpeg", "png", "webp"}) {

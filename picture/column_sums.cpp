@@ -39,7 +39,11 @@ std::size_t AddNarrow(uint16_t* sums, const uchar* row, std::size_t count)
     return i;
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+bool HasAvx2()
+{
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has;
+}
 #endif
 
 }  // namespace
@@ -48,7 +52,7 @@ void AddToColumnSums(uint16_t* sums, const uchar* row, std::size_t count)
 {
     std::size_t i = 0;
 #if defined(__x86_64__)
-    i = kHasAvx2 ? AddWide(sums, row, count) : AddNarrow(sums, row, count);
+    i = HasAvx2() ? AddWide(sums, row, count) : AddNarrow(sums, row, count);
 #endif
     for (; i < count; ++i) sums[i] = static_cast<uint16_t>(sums[i] + row[i]);
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures are composited and averaged in integers so the same file gives the same horse on
 // every machine and with every Qt version. Every channel is taken at 16 bits, to which each
-// 8- and 16-bit format widens exactly. The common formats are summed in place, a cell's
-// span of a row at a time; the others go through Qt's own conversion, a band of rows at a time.
+// 8- and 16-bit format widens exactly. Opaque photographs are added down their columns, a run
+// of rows at a time; the other common formats are summed in place, a cell's span of a row at a
+// time; the rest go through Qt's own conversion, a band of rows at a time.
 
 #include "picture/picture_canvas.h"
 
@@ -136,19 +137,6 @@ Channels InOrder(Channels channels, bool redFirst)
     return channels;
 }
 
-// Opaque: 0xffRRGGBB, or its red-first twin.
-class OpaqueReader : public RowReader {
-public:
-    explicit OpaqueReader(bool redFirst) : redFirst_(redFirst) {}
-    Channels Sum(const uchar* line, int begin, int end) const override
-    {
-        return InOrder(SumOpaque(reinterpret_cast<const QRgb*>(line), begin, end), redFirst_);
-    }
-
-private:
-    bool redFirst_;
-};
-
 // 0xAARRGGBB, or its red-first twin, not premultiplied: runs of opaque pixels are summed as
 // such, and a see-through channel is looked up by its alpha and value.
 class AlphaReader : public RowReader {
@@ -244,9 +232,6 @@ bool ReadInPlace(QImage::Format format)
 std::unique_ptr<RowReader> ReaderFor(const QImage& picture)
 {
     switch (picture.format()) {
-        case QImage::Format_RGB32:
-        case QImage::Format_RGBX8888:
-            return std::make_unique<OpaqueReader>(picture.format() == QImage::Format_RGBX8888);
         case QImage::Format_ARGB32:
         case QImage::Format_RGBA8888:
             return std::make_unique<AlphaReader>(picture.format() == QImage::Format_RGBA8888);
@@ -313,7 +298,9 @@ struct CanvasPass {
         : picture(p),
           inPlace(ReadInPlace(p.format())),
           opaqueBytes(OpaqueByteOrder(p.format())),
-          reader(inPlace ? ReaderFor(p) : std::make_unique<WideReader>()),
+          reader(opaqueBytes ? nullptr
+                 : inPlace   ? ReaderFor(p)
+                             : std::make_unique<WideReader>()),
           columns(ColumnsOfCells(p.width())),
           rows(Overlaps(p.height()))
     {

@@ -3,11 +3,12 @@
 // drops of photograph-like JPEG, PNG and WebP pictures of 1 to 200 megapixels against Qt's
 // in-process QImageReader::read() of the same file at the size the game decodes it, and of 12-
 // and 48-megapixel HEIC and AVIF photos against libheif's own decode of them on one thread and
-// on every core; each drop timed from within an event loop, as the game's windows drop; beside each, the loader's largest
-// resident memory, as the loader reports it; the game's resident memory after eight drops of the largest pictures, and after a
-// race with them; the time to fill the result window. A drop that fails ends the run with the loader's reason. The game's memory
-// is measured in a child process that does nothing but play, so that the pictures this program makes and decodes itself count for
-// nothing.
+// on every core; each drop timed from within an event loop, as the game's windows drop; beside
+// each, the loader's largest resident memory, as the loader reports it; the game's resident
+// memory after eight drops of the largest pictures, and after a race with them; the time to fill
+// the result window. A drop that fails ends the run with the loader's reason. The game's memory
+// is measured in a child process that does nothing but play, so that the pictures this program
+// makes and decodes itself count for nothing.
 
 #include "bench/bench_measures.h"
 #include "bench/heic_photo.h"

@@ -14,15 +14,11 @@
 namespace kestrova {
 namespace {
 
-// Qt's smooth scaling reads these formats as they are; any other it first converts whole, a
-// second full-size copy of the picture.
+// Of the formats not averaged byte by byte, these Qt's smooth scaling reads as they are; any
+// other it first converts whole, a second full-size copy of the picture.
 bool ScaledAsItIs(QImage::Format format)
 {
     switch (format) {
-        case QImage::Format_RGB32:
-        case QImage::Format_ARGB32_Premultiplied:
-        case QImage::Format_RGBX8888:
-        case QImage::Format_RGBA8888_Premultiplied:
         case QImage::Format_RGBX64:
         case QImage::Format_RGBA64_Premultiplied:
             return true;

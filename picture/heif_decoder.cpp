@@ -150,11 +150,13 @@ QImage DecodeHeif(const QByteArray& bytes)
         throw PictureError(Refusal::TooLarge, "picture too large");
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     heif_image* decoded = nullptr;
-    if (PrimaryIsGrid(bytes) && heif_image_handle_has_alpha_channel(primary) == 0) {
+    // A deeper grid is made 8-bit by libheif's own conversion, as before: told so by its header,
+    // so that it is decoded once.
+    if (PrimaryIsGrid(bytes) && heif_image_handle_has_alpha_channel(primary) == 0 &&
+        heif_image_handle_get_luma_bits_per_pixel(primary) == 8 && heif_image_handle_get_chroma_bits_per_pixel(primary) == 8) {
         Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_444, options.get()),
               "cannot decode the picture");
         const std::unique_ptr<heif_image, ImageRelease> planar(decoded);
-        // A deeper grid is made 8-bit by libheif's own conversion, as before.
         if (IsPlanarRgb8(decoded)) return Interleaved(decoded);
     }
     Check(heif_decode_image(primary, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options.get()),

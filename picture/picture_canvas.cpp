@@ -216,9 +216,7 @@ public:
 bool ReadInPlace(QImage::Format format)
 {
     switch (format) {
-        case QImage::Format_RGB32:
         case QImage::Format_ARGB32:
-        case QImage::Format_RGBX8888:
         case QImage::Format_RGBA8888:
         case QImage::Format_Indexed8:
         case QImage::Format_Grayscale8:

@@ -65,7 +65,7 @@ QImage DecodeWithQt(const QByteArray& bytes, const QByteArray& format, const Dec
     if (stored.isValid() && PixelsOf(stored) > (jpeg ? kMaxJpegPixels : kMaxDecodedPixels))
         Refuse(Refusal::TooLarge, "picture too large");
     const int divisor = jpeg && stored.isValid() ? JpegDecodeDivisor(stored) : 1;
-    if (jpeg) ReduceJpegDecode(reader, stored, divisor);
+    ReduceJpegDecode(reader, stored, divisor);
     const QSize decoded = Divided(stored, divisor);
     if (decoded.isValid() && PixelsOf(decoded) > kMaxDecodedPixels) Refuse(Refusal::TooLarge, "picture too large");
     if (starting && decoded.isValid()) starting(DecodedBytes(decoded, reader.imageFormat()));

@@ -75,8 +75,6 @@ void DropLandscape(FrmMain& frmMain, const QTemporaryDir& folder, int gate, int 
     frmMain.DropFiles(gate, {path});
 }
 
-// Fills the gates; the first gate tries landscapes until its horse is inbred on both
-// sides, for the pedigree picture.
 // The cue shows once a load has taken a while.
 void ShowCueOf(GatePicture& gate)
 {
@@ -85,6 +83,8 @@ void ShowCueOf(GatePicture& gate)
     while (!gate.ShowsLoadingCue() && waited.elapsed() < 1000) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Fills the gates; the first gate tries landscapes until its horse is inbred on both
+// sides, for the pedigree picture.
 void LoadGates(FrmMain& frmMain, const QTemporaryDir& folder)
 {
     for (int seed = 1; seed < 200; ++seed) {
